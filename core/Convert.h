@@ -5,17 +5,12 @@
 #include "Units.h"
 
 #include <cmath>
-#include <string>
-#include <string_view>
 
 namespace quendrix {
 
 // C_out = C_in * (ForceIn / ForceOut) * (LengthIn / LengthOut)^alpha, under the
 // checked arithmetic rule. May return an infinity.
 double ConvertCoefficient(double alpha, double c, const UnitFactors& factors);
-
-// "0.000", or the general scientific form from 1e18 on; "INF" / "-INF".
-std::string ResultFormat(double value, std::string_view decimalSeparator);
 
 // ConvertCoefficient with its two powers evaluated once, for converting many
 // coefficients with the same exponent and units. Calling it gives exactly

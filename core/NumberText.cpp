@@ -4,6 +4,7 @@
 #include "Errors.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -149,6 +150,86 @@ template <typename Real> Real parseReal(std::string_view text, std::string_view 
     return value;
 }
 
+void replaceDecimalPoint(std::string& text, std::string_view decimalSeparator) {
+    const auto pos = text.find('.');
+    if (pos != std::string::npos)
+        text.replace(pos, 1, decimalSeparator);
+}
+
+// A value whose thousandths are an exact tie has 16 * value odd: those are
+// the only binary fractions halfway between two thousandths.
+bool isThousandthsTie(double magnitude) {
+    const double sixteenths = magnitude * 16; // exact: a power-of-two scaling
+    return sixteenths == std::trunc(sixteenths) && std::fmod(sixteenths, 2.0) == 1.0;
+}
+
+// Adds one unit in the last place of a decimal text of digits and one '.'.
+void incrementLastDigit(std::string& digits) {
+    for (auto i = digits.size(); i-- > 0;) {
+        char& c = digits[i];
+        if (c == '.')
+            continue;
+        if (c != '9') {
+            ++c;
+            return;
+        }
+        c = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string fixedThousandths(double magnitude) {
+    // magnitude < 1e18: at most 18 digits, the point and three decimals.
+    char buffer[48];
+    const bool tie = isThousandthsTie(magnitude);
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                         std::chars_format::fixed, tie ? 4 : 3);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (tie) {
+        // Exactly "...d5": round the half away from zero.
+        text.pop_back();
+        incrementLastDigit(text);
+    }
+    return text;
+}
+
+// Appends "E" and a decimal exponent as to_chars writes it ("+05", "-300"):
+// a minus sign only, no leading zeros.
+void appendExponent(std::string& text, std::string_view exponent) {
+    text += 'E';
+    if (exponent.starts_with('-')) {
+        text += '-';
+        exponent.remove_prefix(1);
+    } else if (exponent.starts_with('+')) {
+        exponent.remove_prefix(1);
+    }
+    while (exponent.size() > 1 && exponent.front() == '0')
+        exponent.remove_prefix(1);
+    text += exponent;
+}
+
+std::string generalScientific(double magnitude) {
+    // Fifteen significant digits: "d.dddddddddddddde+XXX".
+    char buffer[48];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    const std::string_view all(
+        buffer, static_cast<std::size_t>((ec == std::errc() ? end : buffer) - buffer));
+    const auto e = all.find('e');
+    std::string_view mantissa = all.substr(0, e);
+    std::string_view exponent =
+        e == std::string_view::npos ? std::string_view("0") : all.substr(e + 1);
+    if (mantissa.find('.') != std::string_view::npos) {
+        while (mantissa.ends_with('0'))
+            mantissa.remove_suffix(1);
+        if (mantissa.ends_with('.'))
+            mantissa.remove_suffix(1);
+    }
+    std::string text(mantissa);
+    appendExponent(text, exponent);
+    return text;
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -214,6 +295,41 @@ std::int32_t ParseInt(std::string_view text) {
     }
     const std::uint32_t pattern = negative ? 0u - magnitude : magnitude;
     return static_cast<std::int32_t>(pattern);
+}
+
+std::string ResultFormat(double value, std::string_view decimalSeparator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    const double magnitude = std::fabs(value);
+    std::string text =
+        magnitude >= 1e18 ? generalScientific(magnitude) : fixedThousandths(magnitude);
+    replaceDecimalPoint(text, decimalSeparator);
+    // Every value below zero shows its sign, also when it rounds to 0.000;
+    // negative zero does not.
+    if (value < 0)
+        text.insert(0, 1, '-');
+    return text;
+}
+
+std::string FullPrecisionFormat(double value, std::string_view decimalSeparator) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    // Negative zero reads as 0, as in ResultFormat.
+    const double shown = value == 0 ? 0.0 : value;
+    char buffer[32]; // the longest shortest form, "-2.2250738585072014e-308", is 24
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, shown);
+    const std::string_view all(
+        buffer, static_cast<std::size_t>((ec == std::errc() ? end : buffer) - buffer));
+    const auto e = all.find('e');
+    std::string text(all.substr(0, e));
+    if (e != std::string_view::npos)
+        appendExponent(text, all.substr(e + 1));
+    replaceDecimalPoint(text, decimalSeparator);
+    return text;
 }
 
 } // namespace quendrix

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// Number texts both ways: the parsers of number fields and range fields, and
+// the formats a result is written in.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quendrix {
@@ -21,5 +24,17 @@ float ParseSingle(std::string_view text, std::string_view decimalSeparator);
 // A 32-bit signed integer: decimal, or hexadecimal after "$", "x" or "0x".
 // Throws EConvertError "''<text>'' is not a valid integer value".
 std::int32_t ParseInt(std::string_view text);
+
+// The result format "0.000": a value below 1e18 in magnitude with exactly
+// three decimals, exact ties rounded away from zero; from 1e18 on the general
+// scientific form with up to 15 significant digits ("1.5E20"); "INF" and
+// "-INF". Every value below zero shows its sign, negative zero does not.
+std::string ResultFormat(double value, std::string_view decimalSeparator);
+
+// Full precision: the shortest digits that read back as the same double
+// (std::to_chars' shortest form, fixed or scientific, whichever is shorter),
+// with "E" and a plain exponent for the scientific form ("126.19146889603864",
+// "1E-4", "2.0000000000000002E303"); "INF" and "-INF"; negative zero as "0".
+std::string FullPrecisionFormat(double value, std::string_view decimalSeparator);
 
 } // namespace quendrix

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Convert.h"
+#include "NumberText.h"
 
 #include "TestSupport.h"
 #include "Units.h"
@@ -164,61 +165,5 @@ TEST(ConvertCoefficient, FactorsOutsideTheTables) {
               invalidOp());
 }
 
-class ResultFormatTable : public LocaleTest {};
-
-TEST_P(ResultFormatTable, FixedAndScientificForms) {
-    const struct {
-        double value;
-        const char* shown; // '.' stands for the separator
-    } cases[] = {
-        {0.0, "0.000"},
-        {-0.0, "0.000"},
-        {126.19146, "126.191"},
-        {2000, "2000.000"},
-        {1234.5, "1234.500"},
-        {0.9999, "1.000"},
-        {999.9996, "1000.000"},
-        // Exact ties round away from zero ...
-        {0.0625, "0.063"},
-        {-0.0625, "-0.063"},
-        {0.1875, "0.188"},
-        {2.9375, "2.938"},
-        // ... while near-ties go by their exact binary value.
-        {0.0005, "0.001"},      // 0.000500000000000000010...
-        {1.0005, "1.000"},      // 1.000499999999999944...
-        {999.9995, "1000.000"}, // 999.999500000000011...
-        // Every value below zero keeps its sign.
-        {-0.0001, "-0.000"},
-        {-0.0005, "-0.001"},
-        {-1e-320, "-0.000"},
-        {1e-320, "0.000"},
-        // Around 10^18: below it fixed (all integers there), from it on
-        // the general scientific form with up to 15 significant digits.
-        {999999999999999872.0, "999999999999999872.000"},
-        {-999999999999999872.0, "-999999999999999872.000"},
-        {1e18, "1E18"},
-        {1000000000000000128.0, "1E18"},
-        {-1e18, "-1E18"},
-        {1e20, "1E20"},
-        {1.5e20, "1.5E20"},
-        {-1.5e20, "-1.5E20"},
-        {1.23456789012345678e25, "1.23456789012346E25"},
-        {9.999999999999999e22, "1E23"},
-        {DBL_MAX, "1.79769313486232E308"},
-        {inf, "INF"},
-        {-inf, "-INF"},
-    };
-    for (const char* separator : {".", ",", "\xD9\xAB"}) {
-        for (const auto& c : cases) {
-            std::string expected;
-            for (const char* p = c.shown; *p; ++p)
-                expected += *p == '.' ? std::string(separator) : std::string(1, *p);
-            SCOPED_TRACE(::testing::Message() << c.value << " with " << separator);
-            EXPECT_EQ(ResultFormat(c.value, separator), expected);
-        }
-    }
-}
-
-QUENDRIX_IN_EVERY_LOCALE(ResultFormatTable);
 
 } // namespace

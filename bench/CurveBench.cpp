@@ -7,8 +7,8 @@
 // 1,000,000-point press.
 //
 //   curve_bench [repetitions]
-#include "AppInfo.h"
 #include "ChartView.h"
+#include "Startup.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ Timing measure(int repetitions, const std::function<void()>& run) {
 }
 
 // The frame that follows a change: the queued redraw, then the widget drawn.
-void nextFrame(ChartView& chart) {
+void nextFrame(quendrix::ChartView& chart) {
     QCoreApplication::processEvents();
     const QPixmap frame = chart.grab();
     if (frame.isNull())
@@ -87,12 +87,12 @@ int main(int argc, char* argv[]) {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
 
     QApplication app(argc, argv);
-    quendrix::installFontSubstitutes();
-    TForm1 form;
-    Form1 = &form;
+    quendrix::initialiseApplication();
+    const quendrix::ApplicationForms forms;
+    TForm1& form = forms.mainWindow();
     form.show();
     QCoreApplication::processEvents();
-    ChartView& chart = *form.cht1;
+    quendrix::ChartView& chart = *form.cht1;
 
     std::printf("chart %d x %d, %d repetitions, times in ms (median / best)\n", chart.width(),
                 chart.height(), repetitions);
@@ -112,11 +112,10 @@ int main(int argc, char* argv[]) {
         QVector<QCPGraphData> points;
         QVector<double> keys;
         QVector<double> values;
-        for (auto it = chart.series().graph()->data()->constBegin();
-             it != chart.series().graph()->data()->constEnd(); ++it) {
-            points.append(*it);
-            keys.append(it->key);
-            values.append(it->value);
+        for (const quendrix::ChartPoint& p : chart.series().points()) {
+            points.append(QCPGraphData(p.x, p.y));
+            keys.append(p.x);
+            values.append(p.y);
         }
 
         const Timing press = measure(repetitions, [&] {
@@ -156,6 +155,5 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(before) / 1024, static_cast<double>(peak) / 1024,
                 reset ? "" : " (peak of the whole run: no reset)",
                 static_cast<double>(statusKb("VmRSS")) / 1024);
-    Form1 = nullptr;
     return 0;
 }

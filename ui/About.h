@@ -3,7 +3,7 @@
 // The About dialog: logo, name and version, the maker's contact lines, four
 // web links, a QR code and a thank-you banner. Built anew for every showing.
 
-#include "LinkLabel.h"
+#include "HoverLabel.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -31,19 +31,19 @@ public:
     QLabel* lbl1;
     QLabel* img1;
     QLabel* lbl4;
-    quendrix::LinkLabel* lbl6;
+    quendrix::HoverLabel* lbl6;
     QLabel* lbl7;
     QLabel* lbl8;
     QLabel* lbl10;
-    quendrix::LinkLabel* lbl11;
+    quendrix::HoverLabel* lbl11;
     QLabel* lbl3;
     QLabel* lbl12;
     QLabel* img2;
     QLabel* img3;
-    quendrix::LinkLabel* lbl9;
+    quendrix::HoverLabel* lbl9;
     QLabel* lbl5;
     QLabel* lbl13;
-    quendrix::LinkLabel* lbl14;
+    quendrix::HoverLabel* lbl14;
     QLabel* lbl17;
 
     // Event handlers; each takes the sender and is connected through

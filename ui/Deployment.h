@@ -3,6 +3,8 @@
 // Everything that carries the maker's identity, in one place. A deployment
 // replaces these placeholder values and rebuilds; nothing else needs to change.
 
+#include <QString>
+
 namespace quendrix::deployment {
 
 // The maker's web site: its host name alone and the three full addresses.
@@ -28,3 +30,21 @@ inline constexpr char DonationHint[] =
     "knowledge and free software.";
 
 } // namespace quendrix::deployment
+
+namespace quendrix {
+
+// The web endpoints, as the link commands name them.
+inline QString HomePage() { // full address of the home page, with its scheme
+    return QString::fromLatin1(deployment::HomePage);
+}
+inline QString HomeHost() { // the home page's host name alone, without scheme
+    return QString::fromLatin1(deployment::HomeHost);
+}
+inline QString SoftwareBoxPage() {
+    return QString::fromLatin1(deployment::SoftwareBoxPage);
+}
+inline QString DonationPage() {
+    return QString::fromLatin1(deployment::DonationPage);
+}
+
+} // namespace quendrix

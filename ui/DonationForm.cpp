@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DonationForm.h"
 
-#include "DialogParts.h"
 #include "Deployment.h"
-#include "ErrorReport.h"
+#include "Designer.h"
+#include "Dispatch.h"
 #include "ModalDialog.h"
 #include "Pictures.h"
 #include "WebLinks.h"
@@ -15,18 +15,18 @@ TDonationBox* DonationBox = nullptr;
 namespace {
 
 using namespace quendrix;
-using namespace quendrix::dialogs;
 
 const QColor Black(0, 0, 0);
 
 // A 300 x 300 panel with a raised outer bevel one pixel wide.
 QFrame* codePanel(QWidget* parent, const char* name, int left, int top) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(left, top, 300, 300);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    return panel;
+    return makePanel(parent, name, {left, top, 300, 300}, QFrame::Panel | QFrame::Raised);
+}
+
+// The look of the link and its caption: bold "MS Sans Serif" 12 pixels in
+// black, wrapping within wrapWidth.
+TextLook labelText(int wrapWidth) {
+    return {designFont("MS Sans Serif", 12, true), Black, wrapWidth};
 }
 
 } // namespace
@@ -40,7 +40,7 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setSizeGripEnabled(false);
-    setFont(designFont("Tahoma", 11, false));
+    setFont(designFont("Tahoma", 11));
     // The button face as the window's background (the background role stays
     // the window's, so the labels draw in their window-text colour).
     QPalette face = palette();
@@ -49,20 +49,14 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
 
     const QString codeHint = text(deployment::DonationHint);
 
-    btn1 = new QPushButton(QStringLiteral("Close"), this);
-    btn1->setObjectName(QStringLiteral("btn1"));
-    btn1->setGeometry(288, 426, 75, 25);
     // Neither default nor cancel button: Enter and Escape do nothing.
-    btn1->setAutoDefault(false);
-    btn1->setDefault(false);
+    btn1 = makeButton(this, "btn1", QStringLiteral("Close"), {288, 426, 75, 25});
 
     img2 = pictures::makePicture(this, "img2", pictures::AlipayBadge, {81, 13, 162, 57});
     pnl1 = codePanel(this, "pnl1", 20, 80);
     img1 = pictures::makePicture(pnl1, "img1", pictures::AlipayCode, {1, 1, 298, 298}, codeHint);
-    lbl11 = placeLabel(new LinkLabel(this), "lbl11", DonationPage(), 21, 407, labelFont(), Black,
-                       217, true);
-    lbl10 = placeLabel(new QLabel(this), "lbl10", text("Donation (捐助) :    "), 21, 389,
-                       labelFont(), Black, 106, true);
+    lbl11 = makeLabel<HoverLabel>(this, "lbl11", DonationPage(), {21, 407}, labelText(217));
+    lbl10 = makeLabel(this, "lbl10", text("Donation (捐助) :    "), {21, 389}, labelText(106));
     pnl2 = codePanel(this, "pnl2", 341, 80);
     img3 = pictures::makePicture(pnl2, "img3", pictures::WeChatPayCode, {1, 1, 298, 298},
                                  codeHint);
@@ -73,9 +67,9 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
     btn1->setFocus(Qt::OtherFocusReason);
 
     connectHandler(btn1, &QPushButton::clicked, this, &TDonationBox::btn1Click);
-    connectHandler(lbl11, &LinkLabel::clicked, this, &TDonationBox::lbl11Click);
-    connectHandler(lbl11, &LinkLabel::mouseLeft, this, &TDonationBox::lbl11MouseLeave);
-    connectHandler(lbl11, &LinkLabel::mouseMoved, this, &TDonationBox::lbl11MouseMove);
+    connectHandler(lbl11, &HoverLabel::clicked, this, &TDonationBox::lbl11Click);
+    connectHandler(lbl11, &HoverLabel::mouseLeft, this, &TDonationBox::lbl11MouseLeave);
+    connectHandler(lbl11, &HoverLabel::mouseMoved, this, &TDonationBox::lbl11MouseMove);
 }
 
 TDonationBox::~TDonationBox() = default;

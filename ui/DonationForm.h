@@ -4,7 +4,7 @@
 // code under each and a link to the donation page. Built anew for every
 // showing.
 
-#include "LinkLabel.h"
+#include "HoverLabel.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -29,7 +29,7 @@ public:
     QLabel* img2;
     QFrame* pnl1;
     QLabel* img1;
-    quendrix::LinkLabel* lbl11;
+    quendrix::HoverLabel* lbl11;
     QLabel* lbl10;
     QFrame* pnl2;
     QLabel* img3;

@@ -12,8 +12,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace quendrix {
-
 struct ExcelOp;
+} // namespace quendrix
 
 // The dialog that edits a chart-export settings record. It never reads the
 // record: its widgets start from their own initial values, and "Update"
@@ -25,19 +25,11 @@ public:
     explicit TExportOptionForm(QWidget* parent = nullptr);
 
     // The record "Update" writes into; not owned. Null until attached.
-    void setOptions(ExcelOp* options) { Options = options; }
-    ExcelOp* options() const { return Options; }
+    void setOptions(quendrix::ExcelOp* options) { Options = options; }
+    quendrix::ExcelOp* options() const { return Options; }
 
     // Shows the dialog modelessly, centred over the main window.
     void showDialog();
-
-    // "Update": the 24 steps in their fixed order, each storing into the
-    // record at once, so a failing step leaves the earlier fields changed and
-    // the rest as they were. Throws quendrix::Exception (and its kinds) on a
-    // bad number text, or when no record is attached.
-    void btn1Click();
-    // "Close": closes the dialog; the record and the widgets stay as they are.
-    void btn2Click();
 
     QGroupBox* grp1;
     QLabel* lbl1;
@@ -95,15 +87,24 @@ public:
     QPushButton* btn1;
     QPushButton* btn2;
 
+    // Event handlers; each takes the sender and is connected through
+    // quendrix::connectHandler().
+public slots:
+    // "Update": the 24 steps in their fixed order, each storing into the
+    // record at once, so a failing step leaves the earlier fields changed and
+    // the rest as they were. Throws quendrix::Exception (and its kinds) on a
+    // bad number text, or when no record is attached.
+    void btn1Click(QObject* Sender);
+    // "Close": closes the dialog; the record and the widgets stay as they are.
+    void btn2Click(QObject* Sender);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    ExcelOp* Options = nullptr;
+    quendrix::ExcelOp* Options = nullptr;
 };
 
 // The application's one export options dialog, created hidden at start-up.
 extern TExportOptionForm* ExportOptionForm;
-
-} // namespace quendrix

@@ -4,71 +4,24 @@
 #include "About.h"
 #include "Convert.h"
 #include "Deployment.h"
+#include "Designer.h"
+#include "Dispatch.h"
 #include "DonationForm.h"
-#include "ErrorReport.h"
-#include "NumberText.h"
+#include "EngineText.h"
 #include "Pictures.h"
+#include "Placement.h"
 #include "Sweep.h"
 #include "Units.h"
 #include "WebLinks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
-#include <QLocale>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <limits>
-#include <string_view>
 
 TForm1* Form1 = nullptr;
-
-namespace quendrix {
-
-namespace {
-
-std::string_view view(const QByteArray& bytes) {
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-} // namespace
-
-QByteArray decimalSeparator() {
-    return QLocale::system().decimalPoint().toUtf8();
-}
-
-double parseNumberField(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    const QByteArray separator = decimalSeparator();
-    return ParseFloat(Trim(view(utf8)), view(separator));
-}
-
-QString formatResult(double value) {
-    const QByteArray separator = decimalSeparator();
-    return QString::fromStdString(ResultFormat(value, view(separator)));
-}
-
-QStringList qtNameFilters(const QString& filter) {
-    const QStringList parts = filter.split(u'|');
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-        for (QString& p : patterns)
-            p = p.trimmed();
-        filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
-    }
-    return filters;
-}
-
-QPoint centredPosition(const QSize& frame, const QRect& available) {
-    const int x = available.left() + (available.width() - frame.width()) / 2;
-    const int y = available.top() + (available.height() - frame.height()) / 2;
-    return {std::max(x, available.left()), std::max(y, available.top())};
-}
-
-} // namespace quendrix
 
 namespace {
 
@@ -84,73 +37,9 @@ const char* const FileFilter =
     "CSV Files|*csv|TXT(*txt)|*txt|Excel 97-2003 工作簿(*.xls)|*.xls|"
     "Word 97-2003 工作簿(*.doc)|*.doc";
 
+// The window's font: every widget uses it unless it has its own.
 QFont windowFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
-QFont paneFont(const char* family) {
-    QFont font(QString::fromLatin1(family));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-template <typename W>
-W* named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// A label at left, top, as large as its caption.
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, int left, int top) {
-    auto* label = named(new QLabel(text(caption), parent), name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-// A plain single-line field: no filter, no length limit of its own.
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* value, const QRect& place) {
-    auto* edit = named(new QLineEdit(text(value), parent), name);
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setGeometry(place);
-    return edit;
-}
-
-// A drop-down list of a unit table's texts: pick only, always a selection.
-template <typename Table>
-QComboBox* makeUnitList(QWidget* parent, const char* name, const Table& units, int selected,
-                        const QRect& place) {
-    auto* list = named(new QComboBox(parent), name);
-    list->setEditable(false);
-    for (const auto& unit : units)
-        list->addItem(QString::fromUtf8(unit.text.data(), static_cast<qsizetype>(unit.text.size())));
-    list->setCurrentIndex(selected);
-    list->setGeometry(place);
-    return list;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-    auto* button = named(new QPushButton(text(caption), parent), name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    button->setGeometry(place);
-    return button;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-    auto* group = named(new QGroupBox(text(caption), parent), name);
-    group->setGeometry(place);
-    return group;
+    return designFont("Tahoma", 11);
 }
 
 } // namespace
@@ -159,7 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
 
     // 1. Every widget with its design values.
-    client_ = named(new QWidget(this), "client");
+    client_ = make<QWidget>(this, "client");
     client_->setFont(windowFont());
     setCentralWidget(client_);
     createMenu();
@@ -168,6 +57,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createChartPlace();
     createCurvePanel();
     createStatusBar();
+    // The number fields hold any text: no length limit of their own.
+    for (QLineEdit* field : {edt1, edt2, edt3, edt4, edt6})
+        field->setMaxLength(std::numeric_limits<int>::max());
     arrangeTabOrder();
     connectHandlers();
     client_->installEventFilter(this);
@@ -204,7 +96,7 @@ void TForm1::createMenu() {
     mniImportData1 = named(mm1->addAction(QStringLiteral("File")), "mniImportData1");
     mniAbout1 = named(mm1->addMenu(QStringLiteral("Help")), "mniAbout1");
 
-    const QString host = QString::fromLatin1(deployment::HomeHost);
+    const QString host = HomeHost();
     mniAbout2 = named(mniAbout1->addAction(QStringLiteral("About")), "mniAbout2");
     mniDonation1 = named(mniAbout1->addAction(text("Donation(捐助)")), "mniDonation1");
     mniVisitSite = named(mniAbout1->addAction(text("访问 ") + host), "mniVisitSite");
@@ -222,33 +114,35 @@ void TForm1::createFileDialogs() {
 }
 
 void TForm1::createSinglePointPanel() {
-    grp3 = makeGroup(client_, "grp3", "单点计算", {8, 8, 384, 265});
+    const QStringList lengths = unitTexts(LengthUnits);
+    const QStringList forces = unitTexts(ForceUnits);
+    grp3 = makeGroup(client_, "grp3", text("单点计算"), {8, 8, 384, 265});
 
-    grp1 = makeGroup(grp3, "grp1", "Input", {14, 57, 356, 96});
-    lbl4 = makeLabel(grp1, "lbl4", "Damping coefficient", 24, 66);
-    lbl2 = makeLabel(grp1, "lbl2", "Length Unit", 24, 28);
-    lbl3 = makeLabel(grp1, "lbl3", "Force Unit", 197, 28);
-    lbl5 = makeLabel(grp1, "lbl5", "Unit", 229, 66);
-    edt2 = makeEdit(grp1, "edt2", "2000", {134, 63, 75, 21});
-    cbb1 = makeUnitList(grp1, "cbb1", LengthUnits, 0, {93, 24, 75, 21});
-    cbb2 = makeUnitList(grp1, "cbb2", ForceUnits, 1, {261, 24, 75, 21});
+    grp1 = makeGroup(grp3, "grp1", QStringLiteral("Input"), {14, 57, 356, 96});
+    lbl4 = makeLabel(grp1, "lbl4", QStringLiteral("Damping coefficient"), {24, 66});
+    lbl2 = makeLabel(grp1, "lbl2", QStringLiteral("Length Unit"), {24, 28});
+    lbl3 = makeLabel(grp1, "lbl3", QStringLiteral("Force Unit"), {197, 28});
+    lbl5 = makeLabel(grp1, "lbl5", QStringLiteral("Unit"), {229, 66});
+    edt2 = makeEdit(grp1, "edt2", QStringLiteral("2000"), {134, 63, 75, 21});
+    cbb1 = makeList(grp1, "cbb1", lengths, 0, {93, 24, 75, 21});
+    cbb2 = makeList(grp1, "cbb2", forces, 1, {261, 24, 75, 21});
 
-    grp2 = makeGroup(grp3, "grp2", "OutPut", {14, 159, 357, 93});
-    lbl6 = makeLabel(grp2, "lbl6", "Damping coefficient", 24, 60);
-    lbl7 = makeLabel(grp2, "lbl7", "Length Unit", 24, 28);
-    lbl8 = makeLabel(grp2, "lbl8", "Force Unit", 192, 28);
-    lbl9 = makeLabel(grp2, "lbl9", "Unit", 229, 60);
-    edt3 = makeEdit(grp2, "edt3", "", {134, 57, 75, 21});
-    cbb3 = makeUnitList(grp2, "cbb3", LengthUnits, 2, {93, 24, 75, 21});
-    cbb4 = makeUnitList(grp2, "cbb4", ForceUnits, 1, {261, 24, 75, 21});
+    grp2 = makeGroup(grp3, "grp2", QStringLiteral("OutPut"), {14, 159, 357, 93});
+    lbl6 = makeLabel(grp2, "lbl6", QStringLiteral("Damping coefficient"), {24, 60});
+    lbl7 = makeLabel(grp2, "lbl7", QStringLiteral("Length Unit"), {24, 28});
+    lbl8 = makeLabel(grp2, "lbl8", QStringLiteral("Force Unit"), {192, 28});
+    lbl9 = makeLabel(grp2, "lbl9", QStringLiteral("Unit"), {229, 60});
+    edt3 = makeEdit(grp2, "edt3", QString(), {134, 57, 75, 21});
+    cbb3 = makeList(grp2, "cbb3", lengths, 2, {93, 24, 75, 21});
+    cbb4 = makeList(grp2, "cbb4", forces, 1, {261, 24, 75, 21});
 
-    lbl1 = makeLabel(grp3, "lbl1", "Damping Exponent (Cexp)", 14, 33);
-    edt1 = makeEdit(grp3, "edt1", "0.4", {147, 30, 76, 21});
-    btn1 = makeButton(grp3, "btn1", "Convert", {243, 27, 128, 25});
+    lbl1 = makeLabel(grp3, "lbl1", QStringLiteral("Damping Exponent (Cexp)"), {14, 33});
+    edt1 = makeEdit(grp3, "edt1", QStringLiteral("0.4"), {147, 30, 76, 21});
+    btn1 = makeButton(grp3, "btn1", QStringLiteral("Convert"), {243, 27, 128, 25});
 }
 
 void TForm1::createChartPlace() {
-    cht1 = named(new ChartView(client_), "cht1");
+    cht1 = make<ChartView>(client_, "cht1");
     lnsrsSeries1 = &cht1->series();
     cht1->setFocusPolicy(Qt::NoFocus);
     cht1->setGeometry(ChartLeft, ChartTop, ClientWidth - ChartLeft - ChartRight,
@@ -256,42 +150,43 @@ void TForm1::createChartPlace() {
 }
 
 void TForm1::createCurvePanel() {
-    grp4 = makeGroup(client_, "grp4", "参数曲线", {8, 279, 384, 242});
-    lbl10 = makeLabel(grp4, "lbl10", "Damping Exponent  (Cexp)", 13, 32);
+    const QStringList lengths = unitTexts(LengthUnits);
+    const QStringList forces = unitTexts(ForceUnits);
+    grp4 = makeGroup(client_, "grp4", text("参数曲线"), {8, 279, 384, 242});
+    lbl10 = makeLabel(grp4, "lbl10", QStringLiteral("Damping Exponent  (Cexp)"), {13, 32});
 
-    grp5 = makeGroup(grp4, "grp5", "Input", {13, 57, 358, 115});
-    lbl11 = makeLabel(grp5, "lbl11", "Damping coefficients", 25, 66);
-    lbl12 = makeLabel(grp5, "lbl12", "Length Unit", 24, 28);
-    lbl13 = makeLabel(grp5, "lbl13", "Force Unit", 193, 31);
-    lbl14 = makeLabel(grp5, "lbl14", "Damping coefficient", 243, 90);
-    edt4 = makeEdit(grp5, "edt4", "2000:500:20000", {134, 63, 203, 21});
-    cbb5 = makeUnitList(grp5, "cbb5", LengthUnits, 0, {94, 25, 75, 21});
-    cbb6 = makeUnitList(grp5, "cbb6", ForceUnits, 1, {262, 28, 75, 21});
+    grp5 = makeGroup(grp4, "grp5", QStringLiteral("Input"), {13, 57, 358, 115});
+    lbl11 = makeLabel(grp5, "lbl11", QStringLiteral("Damping coefficients"), {25, 66});
+    lbl12 = makeLabel(grp5, "lbl12", QStringLiteral("Length Unit"), {24, 28});
+    lbl13 = makeLabel(grp5, "lbl13", QStringLiteral("Force Unit"), {193, 31});
+    lbl14 = makeLabel(grp5, "lbl14", QStringLiteral("Damping coefficient"), {243, 90});
+    edt4 = makeEdit(grp5, "edt4", QStringLiteral("2000:500:20000"), {134, 63, 203, 21});
+    cbb5 = makeList(grp5, "cbb5", lengths, 0, {94, 25, 75, 21});
+    cbb6 = makeList(grp5, "cbb6", forces, 1, {262, 28, 75, 21});
 
-    grp6 = makeGroup(grp4, "grp6", "OutPut", {13, 178, 358, 55});
-    lbl16 = makeLabel(grp6, "lbl16", "Length Unit", 24, 28);
-    lbl17 = makeLabel(grp6, "lbl17", "Force Unit", 199, 27);
-    cbb7 = makeUnitList(grp6, "cbb7", LengthUnits, 2, {94, 24, 75, 21});
-    cbb8 = makeUnitList(grp6, "cbb8", ForceUnits, 1, {262, 24, 75, 21});
+    grp6 = makeGroup(grp4, "grp6", QStringLiteral("OutPut"), {13, 178, 358, 55});
+    lbl16 = makeLabel(grp6, "lbl16", QStringLiteral("Length Unit"), {24, 28});
+    lbl17 = makeLabel(grp6, "lbl17", QStringLiteral("Force Unit"), {199, 27});
+    cbb7 = makeList(grp6, "cbb7", lengths, 2, {94, 24, 75, 21});
+    cbb8 = makeList(grp6, "cbb8", forces, 1, {262, 24, 75, 21});
 
-    edt6 = makeEdit(grp4, "edt6", "0.4", {147, 29, 75, 21});
-    btn2 = makeButton(grp4, "btn2", "绘制参数曲线", {243, 26, 128, 25});
+    edt6 = makeEdit(grp4, "edt6", QStringLiteral("0.4"), {147, 29, 75, 21});
+    btn2 = makeButton(grp4, "btn2", text("绘制参数曲线"), {243, 26, 128, 25});
 }
 
 void TForm1::createStatusBar() {
-    rzstsbr2 = named(new StatusBar(client_), "rzstsbr2");
+    rzstsbr2 = make<StatusBar>(client_, "rzstsbr2");
     rzfldsts1 = named(new StatusPane, "rzfldsts1");
     rzfldsts2 = named(new StatusPane, "rzfldsts2");
     rzfldsts3 = named(new StatusPane, "rzfldsts3");
 
     rzfldsts3->setText(QStringLiteral("  ") + text(deployment::MakerShortName));
-    rzfldsts3->setFont(paneFont("Tahoma"));
+    rzfldsts3->setFont(designFont("Tahoma", 11, true));
     rzfldsts1->setText(QStringLiteral("  Welcome to my Website :      "));
-    rzfldsts1->setFont(paneFont("MS Sans Serif"));
-    rzfldsts2->setText(u' ' + QString::fromLatin1(deployment::HomeHost) +
-                       QStringLiteral("       "));
-    rzfldsts2->setFont(paneFont("MS Sans Serif"));
-    rzfldsts2->setFontColor(Qt::black);
+    rzfldsts1->setFont(designFont("MS Sans Serif", 11, true));
+    rzfldsts2->setText(u' ' + HomeHost() + QStringLiteral("       "));
+    rzfldsts2->setFont(designFont("MS Sans Serif", 11, true));
+    setFontColor(rzfldsts2, Qt::black);
     rzfldsts2->setBorderWidth(3);
 
     rzstsbr2->addPane(rzfldsts3, 93);
@@ -348,16 +243,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;
-        if (const QScreen* s = screen())
-            move(centredPosition(frameGeometry().size(), s->availableGeometry()));
+        centreWindow(*this, nullptr);
     }
     QMainWindow::showEvent(event);
 }
 
 void TForm1::UpdateUnitLabel(const QString& lengthUnit, const QString& forceUnit, QLabel* label) {
-    const std::string unitText =
-        CoefficientUnitText(forceUnit.toStdString(), lengthUnit.toStdString());
-    label->setText(QString::fromStdString(unitText));
+    label->setText(coefficientUnitText(forceUnit, lengthUnit));
     label->adjustSize();
 }
 
@@ -407,10 +299,8 @@ void TForm1::btn2Click(QObject*) {
 
     // 2., 3. The titles name the units selected now; they are written before
     //        anything is parsed, so they are right after a failure too.
-    cht1->setLeftAxisTitle(QString::fromStdString(
-        CoefficientUnitText(cbb8->currentText().toStdString(), cbb7->currentText().toStdString())));
-    cht1->setBottomAxisTitle(QString::fromStdString(
-        CoefficientUnitText(cbb6->currentText().toStdString(), cbb5->currentText().toStdString())));
+    cht1->setLeftAxisTitle(coefficientUnitText(cbb8->currentText(), cbb7->currentText()));
+    cht1->setBottomAxisTitle(coefficientUnitText(cbb6->currentText(), cbb5->currentText()));
 
     // 4. The factors of the same lists.
     const UnitFactors factors = GetUnitFactors(cbb5->currentIndex(), cbb6->currentIndex(),
@@ -420,9 +310,7 @@ void TForm1::btn2Click(QObject*) {
     const double alpha = parseNumberField(edt6->text());
 
     // 6. The range.
-    const QByteArray rangeText = edt4->text().toUtf8();
-    const QByteArray separator = decimalSeparator();
-    const SweepRange range = ParseSweepRange(Trim(view(rangeText)), view(separator));
+    const SweepRange range = parseRangeField(edt4->text());
 
     // 7. The walk. Its points go to the series in one batch and one redraw;
     //    the batch hands over what it holds when it goes out of scope, also

@@ -5,12 +5,10 @@
 
 #include "ChartView.h"
 #include "Exportexcel.h"
+#include "FileDialog.h"
 #include "StatusBar.h"
 
-#include "FileDialog.h"
-
 #include <QAction>
-#include <QByteArray>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,34 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPoint>
 #include <QPushButton>
-#include <QRect>
-#include <QSize>
-#include <QStringList>
-
-namespace quendrix {
-
-// The user's decimal separator (QLocale::system()), as UTF-8 for the engine.
-QByteArray decimalSeparator();
-
-// A number field's text: trimmed of characters of code 32 and below, then
-// parsed with the user's decimal separator. Throws EConvertError / EOverflow.
-double parseNumberField(const QString& text);
-
-// ResultFormat() of value with the user's decimal separator.
-QString formatResult(double value);
-
-// A "Description|pattern;pattern|..." filter as the name filters of a
-// file dialog ("Description (pattern pattern)").
-QStringList qtNameFilters(const QString& filter);
-
-// Top-left corner that centres a window of size frame on the available
-// area, kept inside it when the window is larger, so its title bar is
-// always reachable.
-QPoint centredPosition(const QSize& frame, const QRect& available);
-
-} // namespace quendrix
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -89,7 +60,7 @@ public:
     QLabel* lbl1;
     QLineEdit* edt1;
     QPushButton* btn1;
-    ChartView* cht1;
+    quendrix::ChartView* cht1;
     QGroupBox* grp4;
     QLabel* lbl10;
     QGroupBox* grp5;
@@ -107,7 +78,7 @@ public:
     QComboBox* cbb8;
     QLineEdit* edt6;
     QPushButton* btn2;
-    LineSeries* lnsrsSeries1; // the chart's one series, made with the chart
+    quendrix::LineSeries* lnsrsSeries1; // the chart's one series, made with the chart
     quendrix::StatusBar* rzstsbr2;
     quendrix::StatusPane* rzfldsts1;
     quendrix::StatusPane* rzfldsts2;

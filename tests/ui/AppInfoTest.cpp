@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AppInfo.h"
+#include "ErrorReport.h"
 
 #include <gtest/gtest.h>
 

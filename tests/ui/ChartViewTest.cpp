@@ -14,9 +14,15 @@
 #include <stdexcept>
 #include <vector>
 
+namespace quendrix {
 void PrintTo(const ChartPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+} // namespace quendrix
 
 namespace {
+
+using quendrix::ChartPoint;
+using quendrix::ChartView;
+using quendrix::LineSeries;
 
 class ChartViewTest : public ::testing::Test {
 protected:

@@ -24,41 +24,24 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
 
+namespace quendrix {
 void PrintTo(const ChartPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+} // namespace quendrix
 
 namespace {
 
-using quendrix::test::ErrorCapture;
+using quendrix::ChartPoint;
+using quendrix::test::pick;
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
 const QString NotANumber = QStringLiteral("'%1' is not a valid floating point value.");
 
-class CurvePanel : public ::testing::Test {
+class CurvePanel : public quendrix::test::MainWindowTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override {
-        Form1 = nullptr;
-        form.reset();
-    }
-
     void press() {
         QTest::mouseClick(form->btn2, Qt::LeftButton);
         QCoreApplication::processEvents(); // the chart's redraw
-    }
-
-    // Picks an entry the way a user does, so the list's change event runs.
-    void pick(QComboBox* list, int index) {
-        list->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(list, Qt::Key_Home);
-        for (int i = 0; i < index; ++i)
-            QTest::keyClick(list, Qt::Key_Down);
-        ASSERT_EQ(list->currentIndex(), index);
     }
 
     std::vector<ChartPoint> points() const {
@@ -70,9 +53,6 @@ protected:
 
     QString leftTitle() const { return form->cht1->leftAxisTitle(); }
     QString bottomTitle() const { return form->cht1->bottomAxisTitle(); }
-
-    ErrorCapture errors;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(CurvePanel, StartsWithoutPointsAndWithPlaceholderTitles) {

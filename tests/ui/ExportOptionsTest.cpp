@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Errors.h"
+#include "Dispatch.h"
 #include "ErrorReport.h"
 #include "ExportOptions.h"
 #include "Exportexcel.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "UiTestSupport.h"
 
@@ -22,6 +24,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,7 +52,6 @@ void PrintTo(const ExcelOp& o, std::ostream* os) {
 } // namespace quendrix
 
 using quendrix::ExcelOp;
-using quendrix::TExportOptionForm;
 using quendrix::Variant;
 
 namespace {
@@ -61,7 +63,7 @@ ExcelOp defaults() {
 }
 
 // The message of what f throws, checking its kind.
-template <typename E> std::string messageOf(const std::function<void()>& f) {
+template <typename E> std::string thrownMessage(const std::function<void()>& f) {
     try {
         f();
     } catch (const E& e) {
@@ -299,7 +301,7 @@ TEST(ExportDialogLayout, WidgetsSitInTheirGroupsWithTheirInitialState) {
 }
 
 TEST_F(ExportDialog, UpdateOnTheInitialStateTakesTheNineDifferingSettings) {
-    form.btn1Click();
+    form.btn1Click(nullptr);
 
     ExcelOp expected = defaults();
     expected.Width = 450;
@@ -328,7 +330,7 @@ TEST_F(ExportDialog, TitleAndNumbersTrimmedAxisTextsKeptAsTyped) {
     form.cbb1->setEditText(decimal(" 2.5  "));
     form.cbb3->setEditText(" 7 ");
 
-    form.btn1Click();
+    form.btn1Click(nullptr);
 
     EXPECT_EQ(record.Title, QString::fromUtf8("Titel \xc3\xbc").toLocal8Bit());
     EXPECT_EQ(record.XAxisTitle, "  X axis ");
@@ -347,7 +349,7 @@ TEST_F(ExportDialog, TitleAndNumbersTrimmedAxisTextsKeptAsTyped) {
 TEST_F(ExportDialog, AxisPositionsThatAreNoNumbersAreStoredAsTheyAre) {
     form.edt6->setText("left of centre");
     form.edt7->setText("");
-    form.btn1Click();
+    form.btn1Click(nullptr);
     EXPECT_EQ(record.XAxisPosition, "left of centre");
     EXPECT_EQ(record.YAxisPosition, "");
 }
@@ -365,7 +367,7 @@ TEST_F(ExportDialog, IntegerTextsFollowTheEngineGrammar) {
                                            {"xFFFFFFFF", -1}}) {
         SCOPED_TRACE(c.text);
         form.edt10->setText(c.text);
-        form.btn1Click();
+        form.btn1Click(nullptr);
         EXPECT_EQ(record.LegendFontSize, c.value);
     }
 }
@@ -374,7 +376,7 @@ TEST_F(ExportDialog, EmptyWidthFailsAtTheFirstStepWithNothingChanged) {
     form.edt4->setText("  ");
     form.chk3->setChecked(false); // would change ShowLegend at step 3
     const ExcelOp before = record;
-    EXPECT_EQ(messageOf<quendrix::EConvertError>([&] { form.btn1Click(); }),
+    EXPECT_EQ(thrownMessage<quendrix::EConvertError>([&] { form.btn1Click(nullptr); }),
               "'''' is not a valid integer value");
     EXPECT_EQ(record, before);
 }
@@ -385,7 +387,7 @@ TEST_F(ExportDialog, MarkerSizeWithFractionFailsAtStepSix) {
     form.chk1->setChecked(true);
     const ExcelOp before = record;
 
-    EXPECT_EQ(messageOf<quendrix::EConvertError>([&] { form.btn1Click(); }),
+    EXPECT_EQ(thrownMessage<quendrix::EConvertError>([&] { form.btn1Click(nullptr); }),
               "''4.5'' is not a valid integer value");
 
     ExcelOp expected = before;
@@ -490,7 +492,7 @@ TEST_F(ExportDialog, AFailingStepLeavesExactlyTheEarlierStepsStored) {
             steps[static_cast<std::size_t>(i)](expected);
 
         f.breakIt();
-        EXPECT_EQ(messageOf<quendrix::EConvertError>([&] { form.btn1Click(); }), f.message);
+        EXPECT_EQ(thrownMessage<quendrix::EConvertError>([&] { form.btn1Click(nullptr); }), f.message);
         EXPECT_EQ(record, expected);
         f.mendIt();
     }
@@ -500,13 +502,13 @@ TEST_F(ExportDialog, AFailingStepLeavesExactlyTheEarlierStepsStored) {
     ExcelOp expected = record;
     for (const auto& step : steps)
         step(expected);
-    form.btn1Click();
+    form.btn1Click(nullptr);
     EXPECT_EQ(record, expected);
 }
 
 TEST_F(ExportDialog, LineWeightIsRoundedOnceToTheNearestFloat) {
     form.cbb1->setEditText(decimal("0.1"));
-    form.btn1Click();
+    form.btn1Click(nullptr);
     EXPECT_EQ(record.LineWeight, 0.1f);
     EXPECT_NE(static_cast<double>(record.LineWeight), 0.1);
 }
@@ -515,7 +517,7 @@ TEST_F(ExportDialog, LineWeightBeyondTheFloatRangeIsAnOverflowAtItsStep) {
     form.cbb1->setEditText("1e39");
     form.edt3->setText("7");
     const ExcelOp before = record;
-    EXPECT_EQ(messageOf<quendrix::EOverflow>([&] { form.btn1Click(); }),
+    EXPECT_EQ(thrownMessage<quendrix::EOverflow>([&] { form.btn1Click(nullptr); }),
               "Floating point overflow");
     ExcelOp expected = before;
     expected.Width = 450;
@@ -526,11 +528,11 @@ TEST_F(ExportDialog, LineWeightBeyondTheFloatRangeIsAnOverflowAtItsStep) {
 TEST_F(ExportDialog, BothExportModes) {
     form.rb2->setChecked(true);
     EXPECT_FALSE(form.rb1->isChecked());
-    form.btn1Click();
+    form.btn1Click(nullptr);
     EXPECT_EQ(record.ExportMode, 1);
     form.rb1->setChecked(true);
     EXPECT_FALSE(form.rb2->isChecked());
-    form.btn1Click();
+    form.btn1Click(nullptr);
     EXPECT_EQ(record.ExportMode, 0);
 }
 
@@ -541,7 +543,7 @@ TEST_F(ExportDialog, CloseLeavesRecordAndWidgetsAsTheyAre) {
     form.chk5->setChecked(true);
     const ExcelOp before = record;
 
-    form.btn2Click();
+    form.btn2Click(nullptr);
 
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(record, before);
@@ -551,7 +553,7 @@ TEST_F(ExportDialog, CloseLeavesRecordAndWidgetsAsTheyAre) {
 }
 
 TEST_F(ExportDialog, CloseEndsAModalShowingWithTheCancelResult) {
-    QTimer::singleShot(0, &form, [this] { form.btn2Click(); });
+    QTimer::singleShot(0, &form, [this] { form.btn2Click(nullptr); });
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
 }
@@ -564,7 +566,7 @@ TEST(ExportDialogNoRecord, UpdateWithoutARecordChangesNothingAndSaysSo) {
     form.setOptions(nullptr);
     const ExcelOp before = record;
 
-    EXPECT_EQ(messageOf<quendrix::Exception>([&] { form.btn1Click(); }),
+    EXPECT_EQ(thrownMessage<quendrix::Exception>([&] { form.btn1Click(nullptr); }),
               "No export options record is attached to the dialog");
     EXPECT_EQ(record, before);
     EXPECT_EQ(form.edt4->text(), "1");
@@ -646,10 +648,11 @@ TEST(ExportOptionsWiring, ShownCentredOverTheMainWindow) {
 // Start-up as the entry function runs it: the main window into Form1, then
 // the dialog into ExportOptionForm, then the main window shown by the loop.
 TEST(ExportOptionsStartUp, DialogExistsAfterStartUpAndIsNeverShown) {
-    auto window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    auto dialog = std::make_unique<TExportOptionForm>();
-    quendrix::ExportOptionForm = dialog.get();
+    std::optional<quendrix::ApplicationForms> forms(std::in_place);
+    TForm1* window = &forms->mainWindow();
+    TExportOptionForm* dialog = &forms->exportOptions();
+    ASSERT_EQ(Form1, window);
+    ASSERT_EQ(ExportOptionForm, dialog);
 
     struct ShowCounter : QObject {
         int shows = 0;
@@ -662,19 +665,19 @@ TEST(ExportOptionsStartUp, DialogExistsAfterStartUpAndIsNeverShown) {
     dialog->installEventFilter(&counter);
 
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(50);
 
-    ASSERT_NE(quendrix::ExportOptionForm, nullptr);
-    EXPECT_FALSE(quendrix::ExportOptionForm->isVisible());
+    ASSERT_NE(ExportOptionForm, nullptr);
+    EXPECT_FALSE(ExportOptionForm->isVisible());
     EXPECT_EQ(counter.shows, 0);
-    EXPECT_EQ(quendrix::ExportOptionForm->options(), nullptr);
-    EXPECT_EQ(quendrix::ExportOptionForm->parentWidget(), nullptr); // the application's
+    EXPECT_EQ(ExportOptionForm->options(), nullptr);
+    EXPECT_EQ(ExportOptionForm->parentWidget(), nullptr); // the application's
     EXPECT_EQ(window->excelOp, defaults());
-    EXPECT_NE(QApplication::activeModalWidget(), dialog.get());
+    EXPECT_NE(QApplication::activeModalWidget(), dialog);
 
-    quendrix::ExportOptionForm = nullptr;
-    dialog.reset();
-    Form1 = nullptr;
-    window.reset();
+    dialog->removeEventFilter(&counter);
+    forms.reset();
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(ExportOptionForm, nullptr);
 }

@@ -3,11 +3,13 @@
 // they are built, shown modally, freed and their slots emptied.
 #include "About.h"
 #include "Deployment.h"
+#include "Designer.h"
 #include "DonationForm.h"
 #include "Errors.h"
 #include "ErrorReport.h"
 #include "LinkTestSupport.h"
 #include "ModalDialog.h"
+#include "Placement.h"
 #include "Pictures.h"
 #include "Unit1.h"
 #include "UiTestSupport.h"
@@ -347,7 +349,7 @@ void expectLinks(const std::vector<LinkDesign>& links) {
     Dialog dialog(nullptr);
     for (const LinkDesign& d : links) {
         SCOPED_TRACE(d.name);
-        auto* link = dialog.template findChild<LinkLabel*>(QString::fromLatin1(d.name));
+        auto* link = dialog.template findChild<HoverLabel*>(QString::fromLatin1(d.name));
         ASSERT_NE(link, nullptr);
         const auto normal = test::normalLook(d.normal, "MS Sans Serif", 12);
         const auto hover = test::hoverLook("MS Sans Serif", 12);
@@ -375,7 +377,7 @@ void expectLinks(const std::vector<LinkDesign>& links) {
         EXPECT_TRUE(test::drawnIn(link, d.normal));
     }
     // Every link label of the dialog is in the table.
-    EXPECT_EQ(dialog.template findChildren<LinkLabel*>().size(), qsizetype(links.size()));
+    EXPECT_EQ(dialog.template findChildren<HoverLabel*>().size(), qsizetype(links.size()));
     EXPECT_TRUE(errors.messages().isEmpty());
 }
 
@@ -414,24 +416,15 @@ TEST(DialogPlacement, CentredOnTheOwnerAndKeptOnTheScreen) {
             << c.owner.x() << ',' << c.owner.y();
 }
 
-class DialogLifeCycle : public ::testing::Test {
+class DialogLifeCycle : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
     void TearDown() override {
-        Form1 = nullptr;
-        form.reset();
+        MainWindowTest::TearDown();
         EXPECT_EQ(AboutBox, nullptr);
         EXPECT_EQ(DonationBox, nullptr);
     }
 
     PageRecorder recorder;
-    ErrorCapture errors;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(DialogLifeCycle, AboutShowsModallyCentredOnTheMainWindowWithOkFocusedAndEnterCloses) {
@@ -444,7 +437,7 @@ TEST_F(DialogLifeCycle, AboutShowsModallyCentredOnTheMainWindowWithOkFocusedAndE
         shown = true;
         EXPECT_EQ(modal, AboutBox);
         ASSERT_NE(AboutBox, nullptr);
-        EXPECT_EQ(AboutBox->parentWidget(), form.get());
+        EXPECT_EQ(AboutBox->parentWidget(), form);
         EXPECT_TRUE(AboutBox->isModal());
         EXPECT_LE((AboutBox->frameGeometry().center() - form->frameGeometry().center())
                       .manhattanLength(), 1);
@@ -472,7 +465,7 @@ TEST_F(DialogLifeCycle, DonationShowsModallyWithCloseFocusedAndCloseEndsIt) {
         shown = true;
         EXPECT_EQ(modal, DonationBox);
         ASSERT_NE(DonationBox, nullptr);
-        EXPECT_EQ(DonationBox->parentWidget(), form.get());
+        EXPECT_EQ(DonationBox->parentWidget(), form);
         EXPECT_LE((DonationBox->frameGeometry().center() - form->frameGeometry().center())
                       .manhattanLength(), 1);
         EXPECT_TRUE(QTest::qWaitFor([] { return DonationBox->btn1->hasFocus(); }, 1000));
@@ -506,7 +499,7 @@ TEST_F(DialogLifeCycle, TheCloseBoxEndsTheShowing) {
 // empty between and after them; a link left in hover style is normal again
 // at the next showing.
 template <typename Dialog>
-void expectFreshDialogEachShowing(QAction* item, Dialog*& slot, LinkLabel* Dialog::*link,
+void expectFreshDialogEachShowing(QAction* item, Dialog*& slot, HoverLabel* Dialog::*link,
                                   const QColor& normal) {
     std::vector<QPointer<QWidget>> dialogs;
     std::vector<test::LinkLook> looks;
@@ -549,9 +542,9 @@ TEST_F(DialogLifeCycle, AFailingShowFreesTheDialogEmptiesTheSlotAndIsReported) {
         throw quendrix::Exception("The dialog could not be shown");
     });
     // Called directly the failure goes on to the caller ...
-    EXPECT_THROW(ShowAbout(form.get()), quendrix::Exception);
+    EXPECT_THROW(ShowAbout(form), quendrix::Exception);
     EXPECT_EQ(AboutBox, nullptr);
-    EXPECT_THROW(ShowDonation(form.get()), quendrix::Exception);
+    EXPECT_THROW(ShowDonation(form), quendrix::Exception);
     EXPECT_EQ(DonationBox, nullptr);
     // ... and from the menu it reaches the error report.
     form->mniAbout2->trigger();

@@ -3,6 +3,7 @@
 // Helpers of the link and dialog tests: a recorder in place of the browser,
 // the look of a link control, and the mouse events a link reacts to.
 
+#include "Designer.h"
 #include "WebLinks.h"
 
 #include <QApplication>

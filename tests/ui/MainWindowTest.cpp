@@ -2,10 +2,12 @@
 // The main window: its start-up state, layout, menu and status bar, the
 // single-point panel driven through real key and mouse events, and the error
 // report with its dispatch layer.
-#include "AppInfo.h"
 #include "Deployment.h"
 #include "Errors.h"
+#include "Designer.h"
+#include "Dispatch.h"
 #include "ErrorReport.h"
+#include "Placement.h"
 #include "StatusBar.h"
 #include "Unit1.h"
 #include "UiTestSupport.h"
@@ -47,46 +49,24 @@ namespace {
 
 using quendrix::test::ErrorCapture;
 
-// Replaces a field's text the way a user does: select all, type.
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    ASSERT_EQ(edit->text(), text);
-}
+using quendrix::test::pick;
+using quendrix::test::typeInto;
 
-// Picks an entry of a drop-down list with the keyboard (Home, then Down).
-void pick(QComboBox* list, int index) {
-    list->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
-    ASSERT_EQ(list->currentIndex(), index);
-}
-
-class MainWindow : public ::testing::Test {
+class MainWindow : public quendrix::test::MainWindowTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void TearDown() override {
-        Form1 = nullptr;
-        form.reset();
-    }
-
-    void activate() {
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
     void convert() { QTest::mouseClick(form->btn1, Qt::LeftButton); }
 
-    ErrorCapture errors;
-    std::unique_ptr<TForm1> form;
+    // After "Convert": the result in edt3 and no report, or (with a message)
+    // that one report and edt3 as it was before.
+    void expectOutcome(const QString& result, const QString& message, const QString& before) {
+        if (message.isEmpty()) {
+            EXPECT_EQ(errors.messages(), QStringList());
+            EXPECT_EQ(form->edt3->text(), result);
+        } else {
+            EXPECT_EQ(errors.messages(), QStringList(message));
+            EXPECT_EQ(form->edt3->text(), before);
+        }
+    }
 };
 
 // -- start-up ------------------------------------------------------------------
@@ -130,7 +110,10 @@ TEST_F(MainWindow, ClientAreaHasDesignSizeAndWindowIsCentred) {
 }
 
 TEST(CentredPosition, StaysInsideTheScreenWhenTheWindowIsLarger) {
-    using quendrix::centredPosition;
+    // Centred on the screen's available area itself.
+    const auto centredPosition = [](QSize frame, QRect available) {
+        return quendrix::centredOn(available, frame, available);
+    };
     EXPECT_EQ(centredPosition({200, 100}, {0, 0, 1000, 500}), QPoint(400, 200));
     EXPECT_EQ(centredPosition({200, 100}, {100, 50, 1000, 500}), QPoint(500, 250));
     EXPECT_EQ(centredPosition({1200, 700}, {10, 20, 1000, 500}), QPoint(10, 20));
@@ -333,7 +316,7 @@ TEST_F(MainWindow, StatusBarHasThreePanesDockedLeftAndASizeGrip) {
         EXPECT_TRUE(p.pane->font().bold());
         EXPECT_EQ(p.pane->font().pixelSize(), 11);
     }
-    EXPECT_EQ(form->rzfldsts2->fontColor(), QColor(Qt::black));
+    EXPECT_EQ(quendrix::fontColor(form->rzfldsts2), QColor(Qt::black));
     EXPECT_EQ(form->rzfldsts2->borderWidth(), 3);
     ASSERT_NE(form->rzstsbr2->sizeGrip(), nullptr);
     EXPECT_TRUE(form->rzstsbr2->sizeGrip()->isVisible());
@@ -499,13 +482,7 @@ TEST_P(Conversion, WritesTheResultOrReportsOneMessageAndKeepsTheOutput) {
 
     convert();
 
-    if (c.message.isEmpty()) {
-        EXPECT_EQ(errors.messages(), QStringList());
-        EXPECT_EQ(form->edt3->text(), c.result);
-    } else {
-        EXPECT_EQ(errors.messages(), QStringList(c.message));
-        EXPECT_EQ(form->edt3->text(), "typed by hand");
-    }
+    expectOutcome(c.result, c.message, "typed by hand");
     // Nothing but edt3 changes.
     EXPECT_EQ(form->edt1->text(), c.alpha);
     EXPECT_EQ(form->edt2->text(), c.coefficient);
@@ -633,7 +610,7 @@ TEST_F(MainWindow, FailureShowsTheRealMessageBox) {
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.buttonCount, 1);
     EXPECT_TRUE(seen.modal);
-    EXPECT_EQ(seen.parent, form.get());
+    EXPECT_EQ(seen.parent, form);
     EXPECT_EQ(form->edt3->text(), "kept");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -682,13 +659,7 @@ TEST_F(CommaLocale, PointFailsCommaConvertsAndTheResultShowsAComma) {
         typeInto(form->edt1, c.alpha);
         typeInto(form->edt2, c.coefficient);
         convert();
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(errors.messages(), QStringList());
-            EXPECT_EQ(form->edt3->text(), c.result);
-        } else {
-            EXPECT_EQ(errors.messages(), QStringList(c.message));
-            EXPECT_EQ(form->edt3->text(), "before");
-        }
+        expectOutcome(c.result, c.message, "before");
     }
 }
 

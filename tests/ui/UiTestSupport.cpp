@@ -2,8 +2,12 @@
 #include "UiTestSupport.h"
 
 #include "ErrorReport.h"
+#include "Unit1.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -115,6 +119,39 @@ QString describeWidget(const QWidget* widget) {
     if (const auto* box = qobject_cast<const QMessageBox*>(widget))
         text += QStringLiteral(": ") + box->text();
     return text;
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    ASSERT_EQ(edit->text(), text);
+}
+
+void pick(QComboBox* list, int index) {
+    list->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+void MainWindowTest::SetUp() {
+    forms_.emplace();
+    form = &forms_->mainWindow();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+}
+
+void MainWindowTest::TearDown() {
+    form = nullptr;
+    forms_.reset();
+}
+
+void MainWindowTest::activate() {
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
 }
 
 } // namespace quendrix::test

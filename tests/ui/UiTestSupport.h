@@ -9,12 +9,20 @@
 // dialog on purpose closes it from the event loop well before that, for
 // instance with handleNextModal().
 
+#include "Startup.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
 class QWidget;
+class TForm1;
 
 namespace quendrix::test {
 
@@ -52,5 +60,31 @@ void handleNextModal(std::function<void(QWidget*)> inspect, int timeoutMs = 5000
 // A one-line description of a widget for failure messages: class, object
 // name, window title and, for a message box, its text.
 QString describeWidget(const QWidget* widget);
+
+// Replaces a field's text the way a user does: select all, type.
+void typeInto(QLineEdit* edit, const QString& text);
+
+// Picks an entry of a drop-down list the way a user does, with the keyboard
+// (Home, then Down), so the list's change event runs.
+void pick(QComboBox* list, int index);
+
+// The application's forms as start-up builds them (Startup.h), the main
+// window shown, and every error report captured. Fixtures of the main
+// window's tests derive from it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the main window the active window, for tests of the keyboard
+    // focus.
+    void activate();
+
+    ErrorCapture errors;
+    TForm1* form = nullptr;
+
+private:
+    std::optional<ApplicationForms> forms_;
+};
 
 } // namespace quendrix::test

@@ -3,6 +3,7 @@
 // through QDesktopServices, the two link styles, and the main window's Help
 // menu links and status-bar link.
 #include "Deployment.h"
+#include "Designer.h"
 #include "ErrorReport.h"
 #include "LinkTestSupport.h"
 #include "StatusBar.h"
@@ -113,20 +114,9 @@ TEST(WebLinks, StylesReplaceTheFontStyleAndKeepFaceAndSize) {
     EXPECT_EQ(test::lookOf(&label), test::normalLook(Qt::black, "MS Sans Serif", 12));
 }
 
-class MainWindowLinks : public ::testing::Test {
+class MainWindowLinks : public test::MainWindowTest {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TForm1>();
-        Form1 = form.get();
-    }
-    void TearDown() override {
-        Form1 = nullptr;
-        form.reset();
-    }
-
     PageRecorder recorder;
-    ErrorCapture errors;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MainWindowLinks, EveryLinkCommandOpensExactlyItsAddress) {
@@ -147,7 +137,7 @@ TEST_F(MainWindowLinks, EveryLinkCommandOpensExactlyItsAddress) {
         c.run();
         ASSERT_EQ(recorder.requests().size(), 1) << c.what;
         const WebPageRequest& r = recorder.requests().front();
-        EXPECT_EQ(r.window, form.get()) << c.what;
+        EXPECT_EQ(r.window, form) << c.what;
         EXPECT_EQ(r.address, c.address) << c.what;
         EXPECT_EQ(r.url, QUrl(c.address.startsWith(https) ? c.address : https + c.address))
             << c.what;
@@ -178,7 +168,7 @@ TEST_F(MainWindowLinks, StatusBarLinkTurnsBlueUnderlinedUnderThePointerAndBackWh
     EXPECT_EQ(test::lookOf(pane), normal);
     // The other panes never change.
     EXPECT_FALSE(form->rzfldsts1->font().underline());
-    EXPECT_EQ(form->rzfldsts1->fontColor(), form->palette().color(QPalette::WindowText));
+    EXPECT_EQ(fontColor(form->rzfldsts1), form->palette().color(QPalette::WindowText));
 }
 
 TEST_F(MainWindowLinks, ABrowserThatCannotOpenChangesNothingAndReportsNothing) {

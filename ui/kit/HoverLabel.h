@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A label that reports clicks, mouse moves and the pointer leaving it, for
-// the link labels of the information dialogs.
+// A text control that reports clicks, pointer moves and the pointer leaving
+// it: the status bar's panes and the information dialogs' link labels.
 
 #include <QLabel>
 
 namespace quendrix {
 
-class LinkLabel : public QLabel {
+class HoverLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit LinkLabel(QWidget* parent = nullptr);
+    explicit HoverLabel(QWidget* parent = nullptr);
 
 signals:
     // A left press and release inside the label.

@@ -1,26 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one error report of the application, and the dispatch layer that sits
-// between Qt and every event handler.
-//
-// Handlers throw. Qt must never see an exception unwind through its own
-// frames, so every handler is connected through connectHandler() (or run
-// through dispatch()), which catches whatever escapes and reports it:
-// a quendrix::Exception with its message, anything else with an empty one.
+// The one error report of the application: a modal message box with the
+// error icon and an OK button, its caption the application's title. What an
+// event handler lets escape reaches it through the dispatch layer
+// (Dispatch.h).
 
-#include <QMetaObject>
-#include <QObject>
 #include <QString>
 
 #include <exception>
 #include <functional>
-#include <string_view>
-#include <utility>
 
 class QMessageBox;
 class QWidget;
 
 namespace quendrix {
+
+// The application's title as the report's caption shows it: the
+// executable's file name without its directory, cut at its first ".", every
+// character after the first in lower case ("Quendrix" for Quendrix.exe).
+QString applicationTitle();
+QString applicationTitleFor(const QString& executablePath);
 
 // The text the report shows for a message: a full stop is appended when the
 // message is not empty and its last character has a code above that of "."
@@ -53,27 +52,5 @@ void reportError(const QString& message);
 
 // Reports a thrown object (messageOf() of it). Never throws.
 void reportException(std::exception_ptr error) noexcept;
-
-// Runs a handler; whatever it throws is reported and goes no further.
-template <typename Handler>
-void dispatch(Handler&& handler) noexcept {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (...) {
-        reportException(std::current_exception());
-    }
-}
-
-// Connects sender's signal to a handler of form, through dispatch().
-// The handler takes the sender first, then whatever of the signal's
-// arguments it names (for instance the modifiers and position of a mouse
-// move); signal arguments beyond those are dropped.
-template <typename Sender, typename Signal, typename Form, typename... Args>
-QMetaObject::Connection connectHandler(Sender* sender, Signal signal, Form* form,
-                                       void (Form::*handler)(QObject*, Args...)) {
-    return QObject::connect(sender, signal, form, [sender, form, handler](Args... args) {
-        dispatch([&] { (form->*handler)(sender, args...); });
-    });
-}
 
 } // namespace quendrix

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LinkLabel.h"
+#include "HoverLabel.h"
 
 #include <QMouseEvent>
 
 namespace quendrix {
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
+HoverLabel::HoverLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
+void HoverLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         pressed_ = true;
     QLabel::mousePressEvent(event);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+void HoverLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
@@ -26,13 +26,13 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-void LinkLabel::mouseMoveEvent(QMouseEvent* event) {
+void HoverLabel::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     QLabel::mouseMoveEvent(event);
     emit mouseMoved(event->modifiers(), pos.x(), pos.y());
 }
 
-void LinkLabel::leaveEvent(QEvent* event) {
+void HoverLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     emit mouseLeft();
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WebLinks.h"
 
-#include "Deployment.h"
+#include "Designer.h"
 
 #include <QDesktopServices>
 #include <QFont>
-#include <QPalette>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -38,22 +37,6 @@ void setStyle(QWidget* control, const QColor& color, bool underline) {
 
 } // namespace
 
-QString HomePage() {
-    return QString::fromLatin1(deployment::HomePage);
-}
-
-QString HomeHost() {
-    return QString::fromLatin1(deployment::HomeHost);
-}
-
-QString SoftwareBoxPage() {
-    return QString::fromLatin1(deployment::SoftwareBoxPage);
-}
-
-QString DonationPage() {
-    return QString::fromLatin1(deployment::DonationPage);
-}
-
 QUrl webAddress(const QString& address) {
     // A scheme is letters, digits, "+", "-" and "." after a first letter,
     // ended by ":". "host:8080" is a host with a port, not a scheme.
@@ -80,17 +63,6 @@ void ShowLinkHover(QWidget* control) {
 
 void ShowLinkNormal(QWidget* control, const QColor& color) {
     setStyle(control, color, false);
-}
-
-QColor fontColor(const QWidget* control) {
-    return control->palette().color(QPalette::WindowText);
-}
-
-void setFontColor(QWidget* control, const QColor& color) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    control->setPalette(palette);
 }
 
 } // namespace quendrix

@@ -3,17 +3,14 @@
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSizeGrip>
 
 namespace quendrix {
 
-StatusPane::StatusPane(QWidget* parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
+StatusPane::StatusPane(QWidget* parent) : HoverLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWordWrap(false);
-    setMouseTracking(true);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_Hover, false);
 }
@@ -21,43 +18,6 @@ StatusPane::StatusPane(QWidget* parent) : QLabel(parent) {
 void StatusPane::setBorderWidth(int width) {
     borderWidth_ = width;
     setContentsMargins(width, width, width, width);
-}
-
-QColor StatusPane::fontColor() const {
-    return palette().color(QPalette::WindowText);
-}
-
-void StatusPane::setFontColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
-}
-
-void StatusPane::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = true;
-    QLabel::mousePressEvent(event);
-}
-
-void StatusPane::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
-}
-
-void StatusPane::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint pos = event->position().toPoint();
-    QLabel::mouseMoveEvent(event);
-    emit mouseMoved(event->modifiers(), pos.x(), pos.y());
-}
-
-void StatusPane::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    emit mouseLeft();
 }
 
 StatusBar::StatusBar(QWidget* parent)

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <utility>
+
+namespace quendrix {
 
 namespace {
 
@@ -67,21 +69,6 @@ QCPRange withPixelMargins(QCPRange range, double marginPixels, double lengthPixe
 
 // -- LineSeries -------------------------------------------------------------
 
-// An infinite y (a conversion may yield one) stays a point of the series, so
-// the count and the order of the points are those of the walk. QCustomPlot
-// would take an infinity into the value axis' range, which then can no longer
-// be scaled or drawn, while it draws a NaN as a gap in the line and leaves it
-// out of the axis scaling. So the graph holds a NaN in its place, one that
-// carries the infinity's sign and a payload of its own (drawnValue);
-// storedValue turns it back into the infinity, and a NaN added as such still
-// reads back as a NaN.
-double LineSeries::storedValue(double drawn) {
-    const auto bits = std::bit_cast<std::uint64_t>(drawn);
-    if ((bits & ~SignBit) != InfinityMarkBits)
-        return drawn;
-    return (bits & SignBit) != 0 ? -HUGE_VAL : HUGE_VAL;
-}
-
 LineSeries::LineSeries(ChartView& chart)
     : chart_(chart), graph_(chart.addGraph(chart.xAxis, chart.yAxis)) {
     graph_->setName(QStringLiteral("Curve"));
@@ -92,60 +79,40 @@ LineSeries::LineSeries(ChartView& chart)
 }
 
 void LineSeries::Clear() {
-    graph_->data()->clear();
-    haveKeys_ = haveValues_ = false;
-    chart_.scheduleRedraw();
+    std::vector<ChartPoint>().swap(points_);
+    chart_.seriesChanged();
 }
 
 QString LineSeries::title() const { return graph_->name(); }
 
-int LineSeries::count() const { return graph_->dataCount(); }
-
-ChartPoint LineSeries::point(int index) const {
-    const auto it = graph_->data()->at(index);
-    return {it->key, storedValue(it->value)};
+void LineSeries::add(std::vector<ChartPoint>&& points, bool sorted) {
+    if (points.empty())
+        return;
+    // A point whose x is below earlier ones goes before them; among equal x
+    // the earlier point stays first.
+    const auto byX = [](const ChartPoint& a, const ChartPoint& b) { return a.x < b.x; };
+    if (!sorted)
+        std::stable_sort(points.begin(), points.end(), byX);
+    if (points_.empty()) {
+        points_ = std::move(points); // taken over as it is, without a copy
+    } else {
+        const auto middle = static_cast<std::ptrdiff_t>(points_.size());
+        points_.insert(points_.end(), points.begin(), points.end());
+        std::inplace_merge(points_.begin(), points_.begin() + middle, points_.end(), byX);
+    }
+    chart_.seriesChanged();
 }
 
 // -- LineSeries::Batch ------------------------------------------------------
 
-LineSeries::Batch::Batch(LineSeries& series) : series_(series) { restart(); }
+LineSeries::Batch::Batch(LineSeries& series) : series_(series) {}
 
 LineSeries::Batch::~Batch() { commit(); }
 
-void LineSeries::Batch::restart() {
-    points_ = {};
-    minX_ = minY_ = std::numeric_limits<double>::infinity();
-    maxX_ = maxY_ = -std::numeric_limits<double>::infinity();
-    sorted_ = true;
-}
-
 void LineSeries::Batch::commit() {
-    if (points_.isEmpty())
-        return;
-    // A point whose x is below earlier ones goes before them; among equal x
-    // the earlier point stays first.
-    if (!sorted_)
-        std::stable_sort(points_.begin(), points_.end(), qcpLessThanSortKey<QCPGraphData>);
-    // Into an empty series the buffer is taken over as it is, without a copy.
-    series_.graph_->data()->add(points_, true);
-
-    const QCPRange keys(minX_, maxX_);
-    if (series_.haveKeys_) {
-        series_.keys_.expand(keys);
-    } else {
-        series_.keys_ = keys;
-        series_.haveKeys_ = true;
-    }
-    if (minY_ <= maxY_) {
-        const QCPRange values(minY_, maxY_);
-        if (series_.haveValues_)
-            series_.values_.expand(values);
-        else
-            series_.values_ = values;
-        series_.haveValues_ = true;
-    }
-    restart();
-    series_.chart_.scheduleRedraw();
+    series_.add(std::move(points_), sorted_);
+    points_ = {};
+    sorted_ = true;
 }
 
 // -- ChartView --------------------------------------------------------------
@@ -212,14 +179,36 @@ QString ChartView::bottomAxisTitle() const { return xAxis->label(); }
 
 void ChartView::scheduleRedraw() { replot(rpQueuedReplot); }
 
+void ChartView::seriesChanged() {
+    // The graph draws a gap where a value is not finite.
+    const std::vector<ChartPoint>& points = series_.points();
+    QVector<QCPGraphData> drawn;
+    drawn.reserve(static_cast<qsizetype>(points.size()));
+    for (const ChartPoint& p : points)
+        drawn.append(QCPGraphData(p.x, std::isfinite(p.y) ? p.y : qQNaN()));
+    // A container of its own each time: emptying the series frees the old
+    // one instead of keeping its capacity.
+    auto container = QSharedPointer<QCPGraphDataContainer>::create();
+    container->set(drawn, true);
+    series_.graph_->setData(container);
+
+    // Every point has its place on the key axis, a gap too; the points are in
+    // ascending order of x.
+    keyExtent_ = points.empty() ? std::nullopt
+                                : std::optional(QCPRange(points.front().x, points.back().x));
+    bool found = false;
+    const QCPRange values = series_.graph_->getValueRange(found);
+    valueExtent_ = found ? std::optional(values) : std::nullopt;
+    scheduleRedraw();
+}
+
 bool ChartView::applyAxisRanges() {
     // Room for a whole marker and its outline beyond the outermost points.
     const double margin = MarkerSize / 2 + 2;
-    const QCPRange keys = series_.haveKeys_
-                              ? withPixelMargins(series_.keys_, margin, axisRect()->width())
-                              : QCPRange(0, 1);
-    const QCPRange values = series_.haveValues_
-                                ? withPixelMargins(series_.values_, margin, axisRect()->height())
+    const QCPRange keys =
+        keyExtent_ ? withPixelMargins(*keyExtent_, margin, axisRect()->width()) : QCPRange(0, 1);
+    const QCPRange values = valueExtent_
+                                ? withPixelMargins(*valueExtent_, margin, axisRect()->height())
                                 : QCPRange(0, 1);
     const QCPRange oldKeys = xAxis->range();
     const QCPRange oldValues = yAxis->range();
@@ -236,3 +225,5 @@ void ChartView::updateLayout() {
     if (applyAxisRanges())
         QCustomPlot::updateLayout();
 }
+
+} // namespace quendrix

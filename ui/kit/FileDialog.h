@@ -17,6 +17,10 @@
 
 namespace quendrix {
 
+// A "Description|pattern;pattern|..." filter as the name filters of a file
+// dialog ("Description (pattern pattern)").
+QStringList qtNameFilters(const QString& filter);
+
 class FileDialog : public QObject {
     Q_OBJECT
 public:

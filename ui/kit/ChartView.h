@@ -4,12 +4,11 @@
 #include <qcustomplot.h>
 
 #include <QString>
-#include <QVector>
 
-#include <algorithm>
-#include <bit>
-#include <cmath>
-#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quendrix {
 
 class ChartView;
 
@@ -21,7 +20,9 @@ struct ChartPoint {
 };
 
 // The chart's one line series: red line with circle markers on the bottom and
-// left axes, its points kept in ascending order of x.
+// left axes. It keeps its points exactly as they were added, infinite values
+// included, in ascending order of x; the chart draws what can be drawn of
+// them (an infinite or NaN value is a gap in the line).
 class LineSeries {
 public:
     // Buffers points and hands them to the series in one go when it is
@@ -35,66 +36,43 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-        void reserve(qsizetype count) { points_.reserve(count); }
+        void reserve(std::size_t count) { points_.reserve(count); }
         void add(double x, double y) {
-            if (x < maxX_)
+            if (!points_.empty() && x < points_.back().x)
                 sorted_ = false;
-            minX_ = std::min(minX_, x);
-            maxX_ = std::max(maxX_, x);
-            const double drawn = drawnValue(y);
-            if (drawn == drawn) { // not a gap
-                minY_ = std::min(minY_, drawn);
-                maxY_ = std::max(maxY_, drawn);
-            }
-            points_.append(QCPGraphData(x, drawn));
+            points_.push_back({x, y});
         }
         // Hands the buffered points to the series and asks for one redraw.
         void commit();
 
     private:
-        void restart();
-
         LineSeries& series_;
-        QVector<QCPGraphData> points_;
-        double minX_, maxX_, minY_, maxY_;
-        bool sorted_;
+        std::vector<ChartPoint> points_;
+        bool sorted_ = true;
     };
 
-    // Removes all points.
+    // Removes all points and gives their memory back.
     void Clear();
 
     QString title() const;
-    int count() const;
-    // The point at index (0 ≤ index < count()), in ascending order of x; an
-    // infinite y reads back as the infinity it was added with.
-    ChartPoint point(int index) const;
+    int count() const { return static_cast<int>(points_.size()); }
+    // The point at index (0 ≤ index < count()), in ascending order of x.
+    ChartPoint point(int index) const { return points_[static_cast<std::size_t>(index)]; }
+    const std::vector<ChartPoint>& points() const { return points_; }
 
+    // The graph that draws the series.
     QCPGraph* graph() const { return graph_; }
-
-    // The value the graph draws for y: y itself, or for an infinity a NaN
-    // that stands for it (see the source), and back.
-    static double drawnValue(double y) {
-        if (!std::isinf(y)) [[likely]]
-            return y;
-        return std::bit_cast<double>(InfinityMarkBits | (y < 0 ? SignBit : 0));
-    }
-    static double storedValue(double drawn);
 
 private:
     friend class ChartView;
     explicit LineSeries(ChartView& chart);
-
-    static constexpr std::uint64_t InfinityMarkBits = 0x7ff8'0000'0000'0001ULL;
-    static constexpr std::uint64_t SignBit = 0x8000'0000'0000'0000ULL;
+    // Merges points (in ascending order of x when sorted, in arrival order
+    // otherwise) into the series.
+    void add(std::vector<ChartPoint>&& points, bool sorted);
 
     ChartView& chart_;
     QCPGraph* graph_;
-    // Extent of the finite data, kept as points come in so that scaling the
-    // axes never walks the data again.
-    QCPRange keys_;
-    QCPRange values_;
-    bool haveKeys_ = false;
-    bool haveValues_ = false;
+    std::vector<ChartPoint> points_;
 };
 
 // The chart of the parameter curve: one line series, gradient backgrounds,
@@ -123,12 +101,21 @@ protected:
 
 private:
     friend class LineSeries;
+    // Hands the series' points to the graph and takes the data's extent;
+    // asks for a redraw.
+    void seriesChanged();
     // Asks for one redraw in the next pass of the event loop; several changes
     // in one handler share it.
     void scheduleRedraw();
-    // Sets the axis ranges from the data extent, widened so that markers at
+    // Sets the axis ranges to the data's extent, widened so that markers at
     // the ends fit inside the plot area. True when a range changed.
     bool applyAxisRanges();
 
     LineSeries series_;
+    // The extent of the data: the keys of every point, the values of the drawn
+    // ones as the graph reports them; none while there is nothing there.
+    std::optional<QCPRange> keyExtent_;
+    std::optional<QCPRange> valueExtent_;
 };
+
+} // namespace quendrix

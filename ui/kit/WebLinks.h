@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The maker's web pages and the look of the controls that link to them.
+// Web pages opened in the user's browser, and the look of the controls that
+// link to them.
 //
 // A link command hands an address to the desktop, which shows it in the
 // user's browser. Nothing comes back: when no browser is registered or the
@@ -15,12 +16,6 @@
 class QWidget;
 
 namespace quendrix {
-
-// The endpoints, from the deployment constants.
-QString HomePage();     // full address of the home page, with its scheme
-QString HomeHost();     // the home page's host name alone, without scheme
-QString SoftwareBoxPage();
-QString DonationPage();
 
 // The address as the desktop gets it: unchanged when it names its scheme
 // ("https://...", "mailto:..."), otherwise with "https://" in front, so a
@@ -60,9 +55,5 @@ void ShowLinkNormal(QWidget* control, const QColor& color);
 inline QColor linkHoverColor() { return {0, 0, 255}; }   // blue
 inline QColor linkBlack() { return {0, 0, 0}; }          // black
 inline QColor linkPurple() { return {128, 0, 128}; }     // purple
-
-// A control's font colour: the text colour of its palette.
-QColor fontColor(const QWidget* control);
-void setFontColor(QWidget* control, const QColor& color);
 
 } // namespace quendrix

@@ -4,8 +4,8 @@
 // panes docked to its left edge in the order they are added, and a size grip
 // at the right.
 
-#include <QColor>
-#include <QLabel>
+#include "HoverLabel.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -17,7 +17,7 @@ namespace quendrix {
 // One text pane of a StatusBar. Its text is drawn in its own font and font
 // colour over the bar's gradient. Every pane reports clicks, mouse moves and
 // the pointer leaving it; a pane used as a link reacts to them.
-class StatusPane : public QLabel {
+class StatusPane : public HoverLabel {
     Q_OBJECT
 public:
     explicit StatusPane(QWidget* parent = nullptr);
@@ -26,24 +26,8 @@ public:
     int borderWidth() const { return borderWidth_; }
     void setBorderWidth(int width);
 
-    // The text colour (the palette's window-text colour).
-    QColor fontColor() const;
-    void setFontColor(const QColor& color);
-
-signals:
-    void clicked();
-    void mouseMoved(Qt::KeyboardModifiers modifiers, int x, int y);
-    void mouseLeft();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
 private:
     int borderWidth_ = 0;
-    bool pressed_ = false;
 };
 
 class StatusBar : public QWidget {

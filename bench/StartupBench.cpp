@@ -27,8 +27,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -58,7 +58,8 @@ bool hasTitle(Display* display, Window window) {
 // The next X event, waiting until deadline; false on timeout.
 bool nextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     while (!XPending(display)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -111,7 +112,8 @@ std::optional<Run> runOnce(Display* display, const std::string& exe) {
     const auto start = Clock::now();
     pid_t pid = 0;
     if (const int err = ::posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ)) {
-        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", exe.c_str(), std::strerror(err));
+        std::fprintf(stderr, "startup_bench: cannot start %s: %s\n", exe.c_str(),
+                     std::strerror(err));
         return std::nullopt;
     }
 
@@ -136,7 +138,8 @@ std::optional<Run> runOnce(Display* display, const std::string& exe) {
     int status = 0;
     rusage usage{};
     if (!waitFor(pid, std::chrono::seconds(10), status, usage)) {
-        std::fprintf(stderr, "startup_bench: the application did not end after closing its window\n");
+        std::fprintf(stderr,
+                     "startup_bench: the application did not end after closing its window\n");
         stop(pid);
         return std::nullopt;
     }

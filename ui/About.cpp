@@ -82,8 +82,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     lbl5 = makeLabel(Panel1, "lbl5", text("欢迎关注：      "), {155, 487}, panelText(0, Purple));
     lbl13 = makeLabel(Panel1, "lbl13", text("软件盒子 :    "), {155, 178}, panelText(77));
     lbl14 = makeLabel<HoverLabel>(Panel1, "lbl14", SoftwareBoxPage(), {262, 178}, panelText(203));
-    lbl17 = makeLabel(Panel1, "lbl17", text(deployment::MakerFullName), {227, 90},
-                      panelText(0, Navy));
+    lbl17 =
+        makeLabel(Panel1, "lbl17", text(deployment::MakerFullName), {227, 90}, panelText(0, Navy));
 
     // The button is the only control that takes the focus.
     OKButton->setFocus(Qt::OtherFocusReason);

@@ -58,8 +58,7 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
     lbl11 = makeLabel<HoverLabel>(this, "lbl11", DonationPage(), {21, 407}, labelText(217));
     lbl10 = makeLabel(this, "lbl10", text("Donation (捐助) :    "), {21, 389}, labelText(106));
     pnl2 = codePanel(this, "pnl2", 341, 80);
-    img3 = pictures::makePicture(pnl2, "img3", pictures::WeChatPayCode, {1, 1, 298, 298},
-                                 codeHint);
+    img3 = pictures::makePicture(pnl2, "img3", pictures::WeChatPayCode, {1, 1, 298, 298}, codeHint);
     img4 = pictures::makePicture(this, "img4", pictures::WeChatPayBadge, {396, 13, 177, 57});
 
     // The button is first in tab order and has the focus when the dialog

@@ -60,9 +60,9 @@ TExportOptionForm::TExportOptionForm(QWidget* parent) : QDialog(parent) {
 
     grp1 = makeGroup(this, "grp1", QStringLiteral("Serie"), {8, 8, 217, 216});
     lbl1 = rowLabel(grp1, "lbl1", QStringLiteral("Line Weight"), 24);
-    const QStringList weights{QStringLiteral("0"),    QStringLiteral("0.25"), QStringLiteral("0.5"),
-                              QStringLiteral("0.75"), QStringLiteral("1"),    QStringLiteral("1.25"),
-                              QStringLiteral("1.5")};
+    const QStringList weights{
+        QStringLiteral("0"), QStringLiteral("0.25"), QStringLiteral("0.5"), QStringLiteral("0.75"),
+        QStringLiteral("1"), QStringLiteral("1.25"), QStringLiteral("1.5")};
     cbb1 = makeList(grp1, "cbb1", weights, 2, fieldPlace(24), true);
     lbl2 = rowLabel(grp1, "lbl2", QStringLiteral("Line Color"), 55);
     cbb4 = makeList(grp1, "cbb4", colourModes, 0, fieldPlace(55));
@@ -194,4 +194,3 @@ void TExportOptionForm::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
     }
 }
-

@@ -18,7 +18,8 @@ void initialiseApplication() {
 }
 
 template <typename Form>
-ApplicationForms::InSlot<Form>::InSlot(Form*& target) : slot(target), form(std::make_unique<Form>()) {
+ApplicationForms::InSlot<Form>::InSlot(Form*& target)
+    : slot(target), form(std::make_unique<Form>()) {
     slot = form.get();
 }
 

@@ -33,9 +33,8 @@ constexpr int ChartTop = 8;
 constexpr int ChartRight = 11;
 constexpr int ChartBottom = 33;
 
-const char* const FileFilter =
-    "CSV Files|*csv|TXT(*txt)|*txt|Excel 97-2003 工作簿(*.xls)|*.xls|"
-    "Word 97-2003 工作簿(*.doc)|*.doc";
+const char* const FileFilter = "CSV Files|*csv|TXT(*txt)|*txt|Excel 97-2003 工作簿(*.xls)|*.xls|"
+                               "Word 97-2003 工作簿(*.doc)|*.doc";
 
 // The window's font: every widget uses it unless it has its own.
 QFont windowFont() {
@@ -101,8 +100,7 @@ void TForm1::createMenu() {
     mniDonation1 = named(mniAbout1->addAction(text("Donation(捐助)")), "mniDonation1");
     mniVisitSite = named(mniAbout1->addAction(text("访问 ") + host), "mniVisitSite");
     mniHowtouse1 = named(mniAbout1->addAction(text("使用帮助 How to use?")), "mniHowtouse1");
-    mniSoftwareBox =
-        named(mniAbout1->addAction(text("软件盒子(") + host + u')'), "mniSoftwareBox");
+    mniSoftwareBox = named(mniAbout1->addAction(text("软件盒子(") + host + u')'), "mniSoftwareBox");
 }
 
 void TForm1::createFileDialogs() {

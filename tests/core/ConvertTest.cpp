@@ -165,5 +165,4 @@ TEST(ConvertCoefficient, FactorsOutsideTheTables) {
               invalidOp());
 }
 
-
 } // namespace

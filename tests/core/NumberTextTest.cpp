@@ -324,7 +324,6 @@ TEST_P(ResultFormatTable, FixedAndScientificForms) {
     }
 }
 
-
 TEST_P(ResultFormatTable, FullPrecisionIsTheShortestRoundTrip) {
     const struct {
         double value;

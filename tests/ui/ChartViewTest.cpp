@@ -15,7 +15,9 @@
 #include <vector>
 
 namespace quendrix {
-void PrintTo(const ChartPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+void PrintTo(const ChartPoint& p, std::ostream* os) {
+    *os << '(' << p.x << ", " << p.y << ')';
+}
 } // namespace quendrix
 
 namespace {
@@ -52,7 +54,6 @@ protected:
 
     ChartView chart;
 };
-
 
 TEST_F(ChartViewTest, StartsEmptyWithPlaceholderTitlesAndOneLegendEntry) {
     EXPECT_EQ(chart.series().count(), 0);

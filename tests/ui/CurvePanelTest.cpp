@@ -4,8 +4,8 @@
 // leaves behind.
 #include "ChartView.h"
 #include "Convert.h"
-#include "Unit1.h"
 #include "UiTestSupport.h"
+#include "Unit1.h"
 #include "Units.h"
 
 #include <QApplication>
@@ -21,11 +21,15 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace quendrix {
-void PrintTo(const ChartPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+void PrintTo(const ChartPoint& p, std::ostream* os) {
+    *os << '(' << p.x << ", " << p.y << ')';
+}
 } // namespace quendrix
 
 namespace {
@@ -198,6 +202,7 @@ TEST_F(CurvePanel, FailureInsideTheWalkKeepsThePointsBeforeIt) {
         std::vector<ChartPoint> kept;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         // KN -> N: the converted value overflows at x = 2e305
         {"0.4", 0, 1, 0, 0, "1e305:5e304:1e306", {{1e305, 1e308}, {1.5e305, 1.5e308}},
@@ -208,6 +213,7 @@ TEST_F(CurvePanel, FailureInsideTheWalkKeepsThePointsBeforeIt) {
         {"200", 2, 1, 0, 1, "-2000:1000:3000", {{-2000, -Inf}, {-1000, -Inf}},
          "Invalid floating point operation."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.range);
         errors.clear();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Errors.h"
+#include "ExportOptions.h"
 #include "Dispatch.h"
 #include "ErrorReport.h"
-#include "ExportOptions.h"
+#include "Errors.h"
 #include "Exportexcel.h"
 #include "Startup.h"
-#include "Unit1.h"
 #include "UiTestSupport.h"
+#include "Unit1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,19 +34,19 @@ namespace quendrix {
 // Readable failures: the record field by field.
 void PrintTo(const ExcelOp& o, std::ostream* os) {
     auto text = [](const QByteArray& t) { return '"' + t.toStdString() + '"'; };
-    *os << "{Handle " << static_cast<int>(o.Handle.state()) << ", Width " << o.Width
-        << ", Height " << o.Height << ", ShowLegend " << o.ShowLegend
-        << ", LegendIncludeInLayout " << o.LegendIncludeInLayout << ", ShowTitle " << o.ShowTitle
-        << ", Title " << text(o.Title) << ", TitleFontSize " << o.TitleFontSize
-        << ", ShowAxisLine " << o.ShowAxisLine << ", XAxisPosition " << text(o.XAxisPosition)
-        << ", YAxisPosition " << text(o.YAxisPosition) << ", ShowAxisTitle " << o.ShowAxisTitle
-        << ", XAxisTitle " << text(o.XAxisTitle) << ", YAxisTitle " << text(o.YAxisTitle)
-        << ", TickLabelFontSize " << o.TickLabelFontSize << ", AxisFontSize " << o.AxisFontSize
-        << ", LegendFontSize " << o.LegendFontSize << ", ReservedFlag " << o.ReservedFlag
-        << ", ShowPlotAreaLine " << o.ShowPlotAreaLine << ", LineWeight " << o.LineWeight
-        << ", LineColorMode " << o.LineColorMode << ", MarkerColorMode " << o.MarkerColorMode
-        << ", ShowMarker " << o.ShowMarker << ", MarkerSize " << o.MarkerSize
-        << ", MarkerStyle " << o.MarkerStyle << ", ExportMode " << o.ExportMode << "}";
+    *os << "{Handle " << static_cast<int>(o.Handle.state()) << ", Width " << o.Width << ", Height "
+        << o.Height << ", ShowLegend " << o.ShowLegend << ", LegendIncludeInLayout "
+        << o.LegendIncludeInLayout << ", ShowTitle " << o.ShowTitle << ", Title " << text(o.Title)
+        << ", TitleFontSize " << o.TitleFontSize << ", ShowAxisLine " << o.ShowAxisLine
+        << ", XAxisPosition " << text(o.XAxisPosition) << ", YAxisPosition "
+        << text(o.YAxisPosition) << ", ShowAxisTitle " << o.ShowAxisTitle << ", XAxisTitle "
+        << text(o.XAxisTitle) << ", YAxisTitle " << text(o.YAxisTitle) << ", TickLabelFontSize "
+        << o.TickLabelFontSize << ", AxisFontSize " << o.AxisFontSize << ", LegendFontSize "
+        << o.LegendFontSize << ", ReservedFlag " << o.ReservedFlag << ", ShowPlotAreaLine "
+        << o.ShowPlotAreaLine << ", LineWeight " << o.LineWeight << ", LineColorMode "
+        << o.LineColorMode << ", MarkerColorMode " << o.MarkerColorMode << ", ShowMarker "
+        << o.ShowMarker << ", MarkerSize " << o.MarkerSize << ", MarkerStyle " << o.MarkerStyle
+        << ", ExportMode " << o.ExportMode << "}";
 }
 
 } // namespace quendrix
@@ -86,8 +86,8 @@ TEST(ExcelOp, ValueInitialisedRecordIsZeroed) {
     EXPECT_TRUE(op.Handle.isEmpty());
     EXPECT_FALSE(op.Handle.isNull());
     for (std::int32_t v : {op.Width, op.Height, op.TitleFontSize, op.TickLabelFontSize,
-                           op.AxisFontSize, op.LegendFontSize, op.LineColorMode,
-                           op.MarkerColorMode, op.MarkerSize, op.MarkerStyle, op.ExportMode})
+                           op.AxisFontSize, op.LegendFontSize, op.LineColorMode, op.MarkerColorMode,
+                           op.MarkerSize, op.MarkerStyle, op.ExportMode})
         EXPECT_EQ(v, 0);
     for (bool b : {op.ShowLegend, op.LegendIncludeInLayout, op.ShowTitle, op.ShowAxisLine,
                    op.ShowAxisTitle, op.ReservedFlag, op.ShowPlotAreaLine, op.ShowMarker})
@@ -277,6 +277,7 @@ TEST(ExportDialogLayout, WidgetsSitInTheirGroupsWithTheirInitialState) {
     EXPECT_EQ(items(form.cbb5), QStringList({"Auto", "Same as Plot Panel"}));
 
     // Every caption label sits left of its widget on the same row.
+    // clang-format off
     const std::vector<std::pair<QString, QWidget*>> captions{
         {"Line Weight", form.cbb1},  {"Line Color", form.cbb4},
         {"Maker Style", form.cbb2},  {"Maker Size", form.cbb3},
@@ -287,13 +288,14 @@ TEST(ExportDialogLayout, WidgetsSitInTheirGroupsWithTheirInitialState) {
         {"Title", form.edt5},        {"Font Size", form.edt11},
         {"Height", form.edt3},       {"Width", form.edt4},
     };
+    // clang-format on
     for (const auto& [caption, widget] : captions) {
         SCOPED_TRACE(caption.toStdString());
         QLabel* found = nullptr;
         for (QLabel* l : widget->parentWidget()->findChildren<QLabel*>()) {
             const QRect g = l->geometry();
-            if (l->text() == caption && g.right() < widget->x() &&
-                g.center().y() >= widget->y() && g.center().y() <= widget->geometry().bottom())
+            if (l->text() == caption && g.right() < widget->x() && g.center().y() >= widget->y() &&
+                g.center().y() <= widget->geometry().bottom())
                 found = l;
         }
         EXPECT_NE(found, nullptr);
@@ -359,12 +361,13 @@ TEST_F(ExportDialog, IntegerTextsFollowTheEngineGrammar) {
         const char* text;
         std::int32_t value;
     };
-    for (const Case& c : std::vector<Case>{{"0", 0},
-                                           {"+17", 17},
-                                           {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                                           {" $1F ", 31},
-                                           {"0x10", 16},
-                                           {"xFFFFFFFF", -1}}) {
+    for (const Case& c :
+         std::vector<Case>{{"0", 0},
+                           {"+17", 17},
+                           {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                           {" $1F ", 31},
+                           {"0x10", 16},
+                           {"xFFFFFFFF", -1}}) {
         SCOPED_TRACE(c.text);
         form.edt10->setText(c.text);
         form.btn1Click(nullptr);
@@ -492,7 +495,8 @@ TEST_F(ExportDialog, AFailingStepLeavesExactlyTheEarlierStepsStored) {
             steps[static_cast<std::size_t>(i)](expected);
 
         f.breakIt();
-        EXPECT_EQ(thrownMessage<quendrix::EConvertError>([&] { form.btn1Click(nullptr); }), f.message);
+        EXPECT_EQ(thrownMessage<quendrix::EConvertError>([&] { form.btn1Click(nullptr); }),
+                  f.message);
         EXPECT_EQ(record, expected);
         f.mendIt();
     }

@@ -5,14 +5,14 @@
 #include "Deployment.h"
 #include "Designer.h"
 #include "DonationForm.h"
-#include "Errors.h"
 #include "ErrorReport.h"
+#include "Errors.h"
 #include "LinkTestSupport.h"
 #include "ModalDialog.h"
-#include "Placement.h"
 #include "Pictures.h"
-#include "Unit1.h"
+#include "Placement.h"
 #include "UiTestSupport.h"
+#include "Unit1.h"
 #include "WebLinks.h"
 
 #include <QFile>
@@ -30,7 +30,9 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
 }
@@ -138,6 +140,7 @@ TEST(AboutBoxDesign, WindowPanelAndButton) {
 TEST(AboutBoxDesign, LabelsTextsFontsAndColours) {
     TAboutBox box(nullptr);
     const QString host = HomeHost();
+    // clang-format off
     expectLabels({
         {box.lbl1, "lbl1", {155, 32}, u8("Quendrix              "), 16, Black, false},
         {box.lbl3, "lbl3", {155, 67}, u8("Version: 1.0  "), 12, Black, false},
@@ -160,6 +163,7 @@ TEST(AboutBoxDesign, LabelsTextsFontsAndColours) {
         {box.lbl9, "lbl9", {231, 487}, host + u8(" !!! "), 12, Purple, false},
         {box.ProductName, "ProductName", {99, -36}, QString(), 16, Black, false},
     });
+    // clang-format on
     EXPECT_EQ(box.ProductName->size(), QSize(6, 20));
     // A wrapping label keeps at least its design width; a long address
     // widens it instead of being broken inside.
@@ -205,10 +209,12 @@ TEST(DonationBoxDesign, WindowPanelsButtonAndLabels) {
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
         }
 
+    // clang-format off
     expectLabels({
         {box.lbl10, "lbl10", {21, 389}, u8("Donation (捐助) :    "), 12, Black, true},
         {box.lbl11, "lbl11", {21, 407}, DonationPage(), 12, Black, true},
     });
+    // clang-format on
 }
 
 // -- pictures -------------------------------------------------------------
@@ -297,24 +303,28 @@ void expectPictures(QDialog& dialog, const std::vector<PictureDesign>& pictures)
 
 TEST(Pictures, AboutPicturesLoadWithTheirSizesAndFillTheirBoxes) {
     TAboutBox box(nullptr);
+    // clang-format off
     expectPictures(box, {
         {"img1", pictures::Logo, {128, 128}, {26, 20, 100, 100}, {}},
         {"img2", pictures::FollowCode, {395, 396}, {227, 251, 185, 177},
          u8("扫描二维码关注微信公众号")},
         {"img3", pictures::Thanks, {993, 193}, {155, 434, 246, 42}, {}},
     });
+    // clang-format on
 }
 
 TEST(Pictures, DonationPicturesLoadWithTheirSizesAndFillTheirBoxes) {
     TDonationBox box(nullptr);
     const QString hint = u8(deployment::DonationHint);
     EXPECT_TRUE(hint.contains(HomeHost()));
+    // clang-format off
     expectPictures(box, {
         {"img2", pictures::AlipayBadge, {370, 130}, {81, 13, 162, 57}, {}},
         {"img4", pictures::WeChatPayBadge, {609, 188}, {396, 13, 177, 57}, {}},
         {"img1", pictures::AlipayCode, {464, 464}, {1, 1, 298, 298}, hint},
         {"img3", pictures::WeChatPayCode, {677, 683}, {1, 1, 298, 298}, hint},
     });
+    // clang-format on
 }
 
 TEST(Pictures, IconSetHasEverySizeAsRgbaPng) {
@@ -342,8 +352,7 @@ struct LinkDesign {
     QColor normal;
 };
 
-template <typename Dialog>
-void expectLinks(const std::vector<LinkDesign>& links) {
+template <typename Dialog> void expectLinks(const std::vector<LinkDesign>& links) {
     const PageRecorder recorder;
     ErrorCapture errors;
     Dialog dialog(nullptr);
@@ -405,11 +414,11 @@ TEST(DialogPlacement, CentredOnTheOwnerAndKeptOnTheScreen) {
         QPoint expected;
     };
     const Case cases[] = {
-        {{373, 240, 1173, 600}, {827, 606}, {546, 237}},   // centred
-        {{374, 241, 1174, 601}, {827, 607}, {547, 238}},   // odd sizes: rounded down
-        {{1500, 900, 400, 300}, {827, 606}, {1093, 474}},  // kept inside at the bottom right
-        {{-300, -200, 400, 300}, {651, 463}, {0, 0}},      // kept inside at the top left
-        {{0, 0, 1920, 1080}, {2000, 1200}, {0, 0}},        // larger than the screen
+        {{373, 240, 1173, 600}, {827, 606}, {546, 237}},  // centred
+        {{374, 241, 1174, 601}, {827, 607}, {547, 238}},  // odd sizes: rounded down
+        {{1500, 900, 400, 300}, {827, 606}, {1093, 474}}, // kept inside at the bottom right
+        {{-300, -200, 400, 300}, {651, 463}, {0, 0}},     // kept inside at the top left
+        {{0, 0, 1920, 1080}, {2000, 1200}, {0, 0}},       // larger than the screen
     };
     for (const Case& c : cases)
         EXPECT_EQ(centredOn(c.owner, c.frame, screen), c.expected)
@@ -439,8 +448,9 @@ TEST_F(DialogLifeCycle, AboutShowsModallyCentredOnTheMainWindowWithOkFocusedAndE
         ASSERT_NE(AboutBox, nullptr);
         EXPECT_EQ(AboutBox->parentWidget(), form);
         EXPECT_TRUE(AboutBox->isModal());
-        EXPECT_LE((AboutBox->frameGeometry().center() - form->frameGeometry().center())
-                      .manhattanLength(), 1);
+        EXPECT_LE(
+            (AboutBox->frameGeometry().center() - form->frameGeometry().center()).manhattanLength(),
+            1);
         EXPECT_TRUE(QTest::qWaitFor([] { return AboutBox->OKButton->hasFocus(); }, 1000));
         // Escape is no cancel button: the dialog stays.
         QTest::keyClick(AboutBox->OKButton, Qt::Key_Escape);
@@ -467,7 +477,8 @@ TEST_F(DialogLifeCycle, DonationShowsModallyWithCloseFocusedAndCloseEndsIt) {
         ASSERT_NE(DonationBox, nullptr);
         EXPECT_EQ(DonationBox->parentWidget(), form);
         EXPECT_LE((DonationBox->frameGeometry().center() - form->frameGeometry().center())
-                      .manhattanLength(), 1);
+                      .manhattanLength(),
+                  1);
         EXPECT_TRUE(QTest::qWaitFor([] { return DonationBox->btn1->hasFocus(); }, 1000));
         // Neither default nor cancel button: Enter and Escape do nothing.
         QTest::keyClick(DonationBox->btn1, Qt::Key_Return);
@@ -554,8 +565,8 @@ TEST_F(DialogLifeCycle, AFailingShowFreesTheDialogEmptiesTheSlotAndIsReported) {
     ASSERT_EQ(shown.size(), 4u);
     for (const auto& dialog : shown)
         EXPECT_EQ(dialog, nullptr) << "a dialog was not freed";
-    EXPECT_EQ(errors.messages(),
-              QStringList({u8("The dialog could not be shown."), u8("The dialog could not be shown.")}));
+    EXPECT_EQ(errors.messages(), QStringList({u8("The dialog could not be shown."),
+                                              u8("The dialog could not be shown.")}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -3,24 +3,24 @@
 // single-point panel driven through real key and mouse events, and the error
 // report with its dispatch layer.
 #include "Deployment.h"
-#include "Errors.h"
 #include "Designer.h"
 #include "Dispatch.h"
 #include "ErrorReport.h"
+#include "Errors.h"
 #include "Placement.h"
 #include "StatusBar.h"
-#include "Unit1.h"
 #include "UiTestSupport.h"
+#include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -33,7 +33,9 @@
 
 QT_BEGIN_NAMESPACE
 // Readable failures for Qt values.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ')';
 }
@@ -91,8 +93,8 @@ TEST_F(MainWindow, StartsWithCaptionUnitLabelsAndDesignValues) {
         QStringList entries;
         for (int i = 0; i < list->count(); ++i)
             entries << list->itemText(i);
-        EXPECT_EQ(entries, list->count() == 3 ? QStringList({"m", "cm", "mm"})
-                                              : QStringList({"N", "KN"}));
+        EXPECT_EQ(entries,
+                  list->count() == 3 ? QStringList({"m", "cm", "mm"}) : QStringList({"N", "KN"}));
     }
     EXPECT_TRUE(errors.messages().isEmpty());
 }
@@ -122,16 +124,17 @@ TEST(CentredPosition, StaysInsideTheScreenWhenTheWindowIsLarger) {
 TEST_F(MainWindow, FocusStartsAtCoefficientFieldAndTabFollowsDesignOrder) {
     activate();
     EXPECT_EQ(QApplication::focusWidget(), form->edt2);
-    const std::vector<QWidget*> order = {
-        form->edt2, form->cbb1, form->cbb2, form->edt3, form->cbb3, form->cbb4, form->edt1,
-        form->btn1, form->edt4, form->cbb5, form->cbb6, form->cbb7, form->cbb8, form->edt6,
-        form->btn2, form->edt2};
+    const std::vector<QWidget*> order = {form->edt2, form->cbb1, form->cbb2, form->edt3,
+                                         form->cbb3, form->cbb4, form->edt1, form->btn1,
+                                         form->edt4, form->cbb5, form->cbb6, form->cbb7,
+                                         form->cbb8, form->edt6, form->btn2, form->edt2};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), order[i])
             << "after " << order[i - 1]->objectName().toStdString() << " came "
-            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                            : std::string("nothing"));
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString()
+                    : std::string("nothing"));
     }
     // And backwards.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -302,7 +305,8 @@ TEST_F(MainWindow, StatusBarHasThreePanesDockedLeftAndASizeGrip) {
     const Pane panes[] = {
         {form->rzfldsts3, 0, 93,
          QStringLiteral("  ") + QString::fromUtf8(quendrix::deployment::MakerShortName), "Tahoma"},
-        {form->rzfldsts1, 93, 167, QStringLiteral("  Welcome to my Website :      "), "MS Sans Serif"},
+        {form->rzfldsts1, 93, 167, QStringLiteral("  Welcome to my Website :      "),
+         "MS Sans Serif"},
         {form->rzfldsts2, 260, 111, u' ' + host + QStringLiteral("       "), "MS Sans Serif"},
     };
     ASSERT_EQ(form->rzstsbr2->panes().size(), 3);
@@ -403,10 +407,10 @@ struct ListCase {
 // label, not the result.
 TEST_F(MainWindow, UnitListsUpdateTheirLabelAndLeaveTheResultAlone) {
     const ListCase cases[] = {
-        {"cbb2", 0, "lbl5", "N*(s/m)^Cexp"},   {"cbb1", 2, "lbl5", "N*(s/mm)^Cexp"},
-        {"cbb1", 1, "lbl5", "N*(s/cm)^Cexp"},  {"cbb2", 1, "lbl5", "KN*(s/cm)^Cexp"},
-        {"cbb3", 0, "lbl9", "KN*(s/m)^Cexp"},  {"cbb4", 0, "lbl9", "N*(s/m)^Cexp"},
-        {"cbb3", 1, "lbl9", "N*(s/cm)^Cexp"},  {"cbb4", 1, "lbl9", "KN*(s/cm)^Cexp"},
+        {"cbb2", 0, "lbl5", "N*(s/m)^Cexp"},  {"cbb1", 2, "lbl5", "N*(s/mm)^Cexp"},
+        {"cbb1", 1, "lbl5", "N*(s/cm)^Cexp"}, {"cbb2", 1, "lbl5", "KN*(s/cm)^Cexp"},
+        {"cbb3", 0, "lbl9", "KN*(s/m)^Cexp"}, {"cbb4", 0, "lbl9", "N*(s/m)^Cexp"},
+        {"cbb3", 1, "lbl9", "N*(s/cm)^Cexp"}, {"cbb4", 1, "lbl9", "KN*(s/cm)^Cexp"},
     };
     convert();
     ASSERT_EQ(form->edt3->text(), "126.191");
@@ -430,8 +434,8 @@ struct ConvertCase {
     QString alpha;
     QString coefficient;
     int lengthIn, forceIn, lengthOut, forceOut; // list indexes
-    QString result;  // edt3 after a success
-    QString message; // the one report of a failure (then edt3 is kept)
+    QString result;                             // edt3 after a success
+    QString message;                            // the one report of a failure (then edt3 is kept)
 };
 
 // The case's name in test names and failures.
@@ -440,6 +444,7 @@ void PrintTo(const ConvertCase& c, std::ostream* os) {
 }
 
 // Units: length 0 m, 1 cm, 2 mm; force 0 N, 1 KN.
+// clang-format off
 const ConvertCase convertCases[] = {
     {"Design", "0.4", "2000", 0, 1, 2, 1, "126.191", {}},
     {"SameUnitsKeepTheValue", "0.7", "2000", 0, 1, 0, 1, "2000.000", {}},
@@ -465,6 +470,7 @@ const ConvertCase convertCases[] = {
     {"InfinityOverInfinity", "200", "2000", 2, 1, 2, 1, {}, "Invalid floating point operation."},
     {"PowerUnderflowsToZero", "-200", "2000", 0, 1, 2, 1, {}, "Floating point division by zero."},
 };
+// clang-format on
 
 class Conversion : public MainWindow, public ::testing::WithParamInterface<ConvertCase> {};
 
@@ -495,7 +501,8 @@ INSTANTIATE_TEST_SUITE_P(SinglePoint, Conversion, ::testing::ValuesIn(convertCas
 
 TEST_F(MainWindow, ControlCharactersAroundTheTextAreTrimmed) {
     form->edt2->setText(QStringLiteral("\t2000\r\n")); // as pasted
-    form->edt1->setText(QStringLiteral("\x1f" "0.4\x01"));
+    form->edt1->setText(QStringLiteral("\x1f"
+                                       "0.4\x01"));
     convert();
     EXPECT_EQ(form->edt3->text(), "126.191");
     EXPECT_TRUE(errors.messages().isEmpty());
@@ -513,8 +520,9 @@ TEST_F(MainWindow, NonAsciiTextIsNotTrimmedAndReportedAsItStands) {
         errors.clear();
         form->edt2->setText(text); // as pasted
         convert();
-        EXPECT_EQ(errors.messages(),
-                  QStringList(u'\'' + text + QStringLiteral("' is not a valid floating point value.")));
+        EXPECT_EQ(
+            errors.messages(),
+            QStringList(u'\'' + text + QStringLiteral("' is not a valid floating point value.")));
         EXPECT_EQ(form->edt3->text(), "");
     }
 }
@@ -543,9 +551,9 @@ TEST(ReportText, FullStopOnlyAfterCharactersAboveTheFullStop) {
         {"Done.", "Done."},
         {"trailing blank ", "trailing blank "},
         {"tab\t", "tab\t"},
-        {"a-", "a-"},         // 45
-        {"a,", "a,"},         // 44
-        {"a/", "a/."},        // 47
+        {"a-", "a-"},  // 45
+        {"a,", "a,"},  // 44
+        {"a/", "a/."}, // 47
         {"x0", "x0."},
         {QString::fromUtf8("单点"), QString::fromUtf8("单点.")},
         {"", ""},
@@ -592,8 +600,8 @@ TEST_F(MainWindow, FailureShowsTheRealMessageBox) {
     quendrix::test::handleNextModal([&seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr) << quendrix::test::describeWidget(modal).toStdString();
-        seen = {true,          box->windowTitle(),   box->text(),
-                box->icon(),   box->standardButtons(), box->buttons().size(),
+        seen = {true,           box->windowTitle(),     box->text(),
+                box->icon(),    box->standardButtons(), box->buttons().size(),
                 box->isModal(), box->parentWidget()};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });

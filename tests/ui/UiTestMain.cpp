@@ -25,7 +25,8 @@ class RunDirectory {
 public:
     RunDirectory() {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "quendrix-ui-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path(ec) / "quendrix-ui-XXXXXX").string();
         if (ec)
             pattern = "/tmp/quendrix-ui-XXXXXX";
         if (::mkdtemp(pattern.data()))
@@ -72,7 +73,8 @@ void prepareEnvironment(const RunDirectory& dir) {
         << '\n';
     out.close();
     if (out)
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(config.string()));
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" + QByteArray::fromStdString(config.string()));
     else
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

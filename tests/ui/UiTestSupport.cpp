@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -93,19 +93,20 @@ void handleNextModal(std::function<void(QWidget*)> inspect, int timeoutMs) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(PollMs / 5);
     const QDeadlineTimer deadline(timeoutMs);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, timeoutMs, inspect = std::move(inspect)] {
-        if (QPointer<QWidget> modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            inspect(modal);
-            if (modal && modal->isVisible())
-                closeModal(modal);
-        } else if (deadline.hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no modal widget opened within " << timeoutMs << " ms";
-        }
-    });
+    QObject::connect(
+        timer, &QTimer::timeout, timer, [timer, deadline, timeoutMs, inspect = std::move(inspect)] {
+            if (QPointer<QWidget> modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                inspect(modal);
+                if (modal && modal->isVisible())
+                    closeModal(modal);
+            } else if (deadline.hasExpired()) {
+                timer->stop();
+                timer->deleteLater();
+                ADD_FAILURE() << "no modal widget opened within " << timeoutMs << " ms";
+            }
+        });
     timer->start();
 }
 

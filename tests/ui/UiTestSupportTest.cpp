@@ -12,8 +12,8 @@
 namespace {
 
 void openForgottenBox() {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Forgotten"), QStringLiteral("nobody closes me"),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Forgotten"),
+                    QStringLiteral("nobody closes me"), QMessageBox::Ok);
     box.exec();
 }
 

@@ -2,14 +2,14 @@
 // The web links: the address handed to the desktop, the real hand-over
 // through QDesktopServices, the two link styles, and the main window's Help
 // menu links and status-bar link.
+#include "WebLinks.h"
 #include "Deployment.h"
 #include "Designer.h"
 #include "ErrorReport.h"
 #include "LinkTestSupport.h"
 #include "StatusBar.h"
-#include "Unit1.h"
 #include "UiTestSupport.h"
-#include "WebLinks.h"
+#include "Unit1.h"
 
 #include <QDesktopServices>
 #include <QLabel>

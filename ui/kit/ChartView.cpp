@@ -83,7 +83,9 @@ void LineSeries::Clear() {
     chart_.seriesChanged();
 }
 
-QString LineSeries::title() const { return graph_->name(); }
+QString LineSeries::title() const {
+    return graph_->name();
+}
 
 void LineSeries::add(std::vector<ChartPoint>&& points, bool sorted) {
     if (points.empty())
@@ -107,7 +109,9 @@ void LineSeries::add(std::vector<ChartPoint>&& points, bool sorted) {
 
 LineSeries::Batch::Batch(LineSeries& series) : series_(series) {}
 
-LineSeries::Batch::~Batch() { commit(); }
+LineSeries::Batch::~Batch() {
+    commit();
+}
 
 void LineSeries::Batch::commit() {
     series_.add(std::move(points_), sorted_);
@@ -173,11 +177,17 @@ void ChartView::setBottomAxisTitle(const QString& text) {
     scheduleRedraw();
 }
 
-QString ChartView::leftAxisTitle() const { return yAxis->label(); }
+QString ChartView::leftAxisTitle() const {
+    return yAxis->label();
+}
 
-QString ChartView::bottomAxisTitle() const { return xAxis->label(); }
+QString ChartView::bottomAxisTitle() const {
+    return xAxis->label();
+}
 
-void ChartView::scheduleRedraw() { replot(rpQueuedReplot); }
+void ChartView::scheduleRedraw() {
+    replot(rpQueuedReplot);
+}
 
 void ChartView::seriesChanged() {
     // The graph draws a gap where a value is not finite.
@@ -194,8 +204,8 @@ void ChartView::seriesChanged() {
 
     // Every point has its place on the key axis, a gap too; the points are in
     // ascending order of x.
-    keyExtent_ = points.empty() ? std::nullopt
-                                : std::optional(QCPRange(points.front().x, points.back().x));
+    keyExtent_ =
+        points.empty() ? std::nullopt : std::optional(QCPRange(points.front().x, points.back().x));
     bool found = false;
     const QCPRange values = series_.graph_->getValueRange(found);
     valueExtent_ = found ? std::optional(values) : std::nullopt;

@@ -101,8 +101,7 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& entrie
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place);
 
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption,
-                     const QRect& place);
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, const QRect& place);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption,
                         const QRect& place, bool checked);
 QRadioButton* makeRadioButton(QWidget* parent, const char* name, const QString& caption,

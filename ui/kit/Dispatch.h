@@ -18,8 +18,7 @@
 namespace quendrix {
 
 // Runs a handler; whatever it throws is reported and goes no further.
-template <typename Handler>
-void dispatch(Handler&& handler) noexcept {
+template <typename Handler> void dispatch(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {

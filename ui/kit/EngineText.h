@@ -45,8 +45,7 @@ QString coefficientUnitText(const QString& force, const QString& length);
 template <std::size_t N> QStringList unitTexts(const std::array<UnitEntry, N>& table) {
     QStringList texts;
     for (const UnitEntry& unit : table)
-        texts.append(
-            QString::fromUtf8(unit.text.data(), static_cast<qsizetype>(unit.text.size())));
+        texts.append(QString::fromUtf8(unit.text.data(), static_cast<qsizetype>(unit.text.size())));
     return texts;
 }
 

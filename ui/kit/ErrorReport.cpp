@@ -57,8 +57,8 @@ ErrorPresenter setErrorPresenter(ErrorPresenter next) {
 }
 
 QMessageBox* createErrorBox(const QString& text, QWidget* parent) {
-    auto* box = new QMessageBox(QMessageBox::Critical, applicationTitle(), text,
-                                QMessageBox::Ok, parent);
+    auto* box =
+        new QMessageBox(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("errorReport"));
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);

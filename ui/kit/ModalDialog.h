@@ -33,8 +33,7 @@ void centreOnOwner(QDialog& dialog);
 // owner's window, then frees it and empties slot; when building or showing
 // throws, the dialog (if built) is freed and slot emptied before the
 // exception goes on.
-template <typename Dialog>
-void showInSlot(Dialog*& slot, QWidget* owner) {
+template <typename Dialog> void showInSlot(Dialog*& slot, QWidget* owner) {
     struct Clear {
         Dialog*& slot;
         ~Clear() { slot = nullptr; }

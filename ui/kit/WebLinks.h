@@ -52,8 +52,14 @@ void ShowLinkHover(QWidget* control);
 void ShowLinkNormal(QWidget* control, const QColor& color);
 
 // The link colours.
-inline QColor linkHoverColor() { return {0, 0, 255}; }   // blue
-inline QColor linkBlack() { return {0, 0, 0}; }          // black
-inline QColor linkPurple() { return {128, 0, 128}; }     // purple
+inline QColor linkHoverColor() {
+    return {0, 0, 255};
+} // blue
+inline QColor linkBlack() {
+    return {0, 0, 0};
+} // black
+inline QColor linkPurple() {
+    return {128, 0, 128};
+} // purple
 
 } // namespace quendrix

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "About.h"
 
-#include "DialogParts.h"
 #include "Deployment.h"
+#include "DialogParts.h"
 #include "ErrorReport.h"
 #include "ModalDialog.h"
 #include "Pictures.h"
+#include "QuendrixIdentity.h"
 #include "WebLinks.h"
 
 #include <QKeyEvent>
@@ -81,7 +82,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
                       132, 87, false);
     lbl10 = panelLabel(Panel1, "lbl10", text("Donation (捐助) :    "), 155, 201, 106, true);
     lbl11 = panelLabel<LinkLabel>(Panel1, "lbl11", DonationPage(), 262, 201, 217, true);
-    lbl3 = panelLabel(Panel1, "lbl3", QStringLiteral("Version: 1.0  "), 155, 67, 77, false);
+    lbl3 = panelLabel(Panel1, "lbl3",
+                      QStringLiteral("Version: ") + text(identity::Version) + QStringLiteral("  "),
+                      155, 67, 77, false);
     lbl12 = panelLabel(Panel1, "lbl12",
                        text("WeChat Subscription (微信订阅号): ") +
                            text(deployment::MakerWeChatAccount) + QString(22, u' '),

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "ErrorReport.h"
 #include "ExportOptions.h"
+#include "QuendrixIdentity.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     try {
         // 1. The application object initialises.
         app.emplace(argc, argv);
+        // The desktop finds the entry, and so the name and icon, by this id.
+        QGuiApplication::setDesktopFileName(QString::fromLatin1(quendrix::identity::ApplicationId));
         quendrix::installFontSubstitutes();
 
         // 2. The main window gets a task-bar button of its own: it is a

@@ -118,24 +118,22 @@ file(CONFIGURE OUTPUT "${packaging_dir}/changelog" @ONLY CONTENT
 ")
 
 # Debian keeps manual pages and changelogs compressed, without a time stamp
-# in the gzip header (so the same sources give the same package).
+# in the gzip header (so the same sources give the same package). Both are
+# written when CMake configures, so they are compressed then too.
 find_program(QUENDRIX_GZIP gzip)
-set(compressed)
-if(QUENDRIX_GZIP)
-  foreach(name quendrix.1 changelog)
-    add_custom_command(OUTPUT "${packaging_dir}/${name}.gz"
-      COMMAND "${QUENDRIX_GZIP}" -9 -n -f -k "${packaging_dir}/${name}"
-      DEPENDS "${packaging_dir}/${name}"
-      COMMENT "Compressing ${name}" VERBATIM)
-    list(APPEND compressed "${packaging_dir}/${name}.gz")
-  endforeach()
-  add_custom_target(quendrix_packaging_docs ALL DEPENDS ${compressed})
-  install(FILES "${packaging_dir}/quendrix.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-  install(FILES "${packaging_dir}/changelog.gz" DESTINATION "${doc_dir}")
-else()
-  install(FILES "${packaging_dir}/quendrix.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-  install(FILES "${packaging_dir}/changelog" DESTINATION "${doc_dir}")
-endif()
+foreach(name quendrix.1 changelog)
+  set(installed "${packaging_dir}/${name}")
+  if(QUENDRIX_GZIP)
+    execute_process(COMMAND "${QUENDRIX_GZIP}" -9 -n -f -k "${packaging_dir}/${name}"
+      COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND installed ".gz")
+  endif()
+  if(name STREQUAL "changelog")
+    install(FILES "${installed}" DESTINATION "${doc_dir}")
+  else()
+    install(FILES "${installed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  endif()
+endforeach()
 install(FILES "${packaging_dir}/copyright" DESTINATION "${doc_dir}")
 
 # -- Debian package -----------------------------------------------------------

@@ -25,7 +25,6 @@ function(quendrix_deployment_constant name var)
   set(${var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
-quendrix_deployment_constant(HomeHost home_host)
 quendrix_deployment_constant(HomePage QUENDRIX_HOME_PAGE)
 quendrix_deployment_constant(DonationPage QUENDRIX_DONATION_PAGE)
 quendrix_deployment_constant(MakerShortName QUENDRIX_MAKER)
@@ -34,6 +33,8 @@ quendrix_deployment_constant(MakerEmail QUENDRIX_MAKER_EMAIL)
 # The host's labels in reverse order; a label that is not a valid id part
 # (hyphens, a leading digit) is made one the way the desktop entry rules
 # suggest: hyphens become underscores, a leading digit gets an underscore.
+block(PROPAGATE QUENDRIX_APP_ID)
+quendrix_deployment_constant(HomeHost home_host)
 string(TOLOWER "${home_host}" home_host)
 if(NOT home_host MATCHES "^[a-z0-9-]+(\\.[a-z0-9-]+)+$")
   message(FATAL_ERROR "HomeHost \"${home_host}\" is not a host name with a domain")
@@ -50,6 +51,7 @@ foreach(label IN LISTS labels)
 endforeach()
 list(APPEND id_parts "${PROJECT_NAME}")
 list(JOIN id_parts "." QUENDRIX_APP_ID)
+endblock()
 message(STATUS "Desktop id: ${QUENDRIX_APP_ID}")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/QuendrixIdentity.h.in"

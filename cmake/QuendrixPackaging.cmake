@@ -15,6 +15,7 @@ set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/${QUENDRIX_PACKAGE_NAME}")
 if(NOT QUENDRIX_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
   message(FATAL_ERROR "QUENDRIX_RELEASE_DATE \"${QUENDRIX_RELEASE_DATE}\" is not YYYY-MM-DD")
 endif()
+block(PROPAGATE QUENDRIX_RELEASE_YEAR QUENDRIX_RELEASE_DATE_RFC2822)
 set(QUENDRIX_RELEASE_YEAR "${CMAKE_MATCH_1}")
 math(EXPR month "1${CMAKE_MATCH_2} - 100")
 math(EXPR day "1${CMAKE_MATCH_3} - 100")
@@ -35,6 +36,7 @@ math(EXPR month_index "${month} - 1")
 list(GET months ${month_index} month_name)
 set(QUENDRIX_RELEASE_DATE_RFC2822
   "${weekday_name}, ${day} ${month_name} ${QUENDRIX_RELEASE_YEAR} 12:00:00 +0000")
+endblock()
 
 # Texts that go into XML.
 function(quendrix_xml_escape var)

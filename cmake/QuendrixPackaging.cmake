@@ -86,7 +86,12 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/quendrix.svg"
   RENAME "${QUENDRIX_APP_ID}.svg")
 
 # -- manual page, copyright, changelog ----------------------------------------
-configure_file("${desktop_sources}/quendrix.1.in" "${packaging_dir}/quendrix.1" @ONLY)
+# One page for every command in bin/ (lintian warns of a command without
+# one): its template resources/desktop/<command>.<section>.in.
+set(manual_pages quendrix.1)
+foreach(page IN LISTS manual_pages)
+  configure_file("${desktop_sources}/${page}.in" "${packaging_dir}/${page}" @ONLY)
+endforeach()
 file(CONFIGURE OUTPUT "${packaging_dir}/copyright" @ONLY CONTENT
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Quendrix
@@ -123,17 +128,17 @@ file(CONFIGURE OUTPUT "${packaging_dir}/changelog" @ONLY CONTENT
 # in the gzip header (so the same sources give the same package). Both are
 # written when CMake configures, so they are compressed then too.
 find_program(QUENDRIX_GZIP gzip)
-foreach(name quendrix.1 changelog)
+foreach(name IN LISTS manual_pages ITEMS changelog)
   set(installed "${packaging_dir}/${name}")
   if(QUENDRIX_GZIP)
     execute_process(COMMAND "${QUENDRIX_GZIP}" -9 -n -f -k "${packaging_dir}/${name}"
       COMMAND_ERROR_IS_FATAL ANY)
     string(APPEND installed ".gz")
   endif()
-  if(name STREQUAL "changelog")
-    install(FILES "${installed}" DESTINATION "${doc_dir}")
+  if(name MATCHES "\\.([1-9])$")
+    install(FILES "${installed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${CMAKE_MATCH_1}")
   else()
-    install(FILES "${installed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    install(FILES "${installed}" DESTINATION "${doc_dir}")
   endif()
 endforeach()
 install(FILES "${packaging_dir}/copyright" DESTINATION "${doc_dir}")

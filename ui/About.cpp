@@ -6,6 +6,7 @@
 #include "Dispatch.h"
 #include "ModalDialog.h"
 #include "Pictures.h"
+#include "QuendrixIdentity.h"
 #include "WebLinks.h"
 
 #include <QKeyEvent>
@@ -69,7 +70,9 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
                      {155, 132}, panelText());
     lbl10 = makeLabel(Panel1, "lbl10", text("Donation (捐助) :    "), {155, 201}, panelText(106));
     lbl11 = makeLabel<HoverLabel>(Panel1, "lbl11", DonationPage(), {262, 201}, panelText(217));
-    lbl3 = makeLabel(Panel1, "lbl3", QStringLiteral("Version: 1.0  "), {155, 67}, panelText());
+    lbl3 = makeLabel(Panel1, "lbl3",
+                     QStringLiteral("Version: ") + text(identity::Version) + QStringLiteral("  "),
+                     {155, 67}, panelText());
     lbl12 = makeLabel(Panel1, "lbl12",
                       text("WeChat Subscription (微信订阅号): ") +
                           text(deployment::MakerWeChatAccount) + QString(22, u' '),

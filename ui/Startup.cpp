@@ -4,6 +4,7 @@
 #include "Designer.h"
 #include "ErrorReport.h"
 #include "ExportOptions.h"
+#include "QuendrixIdentity.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 namespace quendrix {
 
 void initialiseApplication() {
+    // The desktop finds the entry, and so the name and icon, by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::ApplicationId));
     installFontSubstitutes();
 }
 

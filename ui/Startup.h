@@ -11,8 +11,8 @@ class TForm1;
 
 namespace quendrix {
 
-// What the application sets up once its object exists: the substitutes of
-// the design fonts.
+// What the application sets up once its object exists: its desktop id and
+// the substitutes of the design fonts.
 void initialiseApplication();
 
 // The forms of the application, created in start-up order into their global

@@ -79,6 +79,14 @@ bool isBlank(std::string_view line) {
     return true;
 }
 
+// "-.5" or "-,5": a negative value that the parser takes for an option.
+bool startsLikeANegativeValue(const std::vector<std::string>& unexpected) {
+    for (const std::string& text : unexpected)
+        if (text.size() > 1 && text[0] == '-' && (text[1] == '.' || text[1] == ','))
+            return true;
+    return false;
+}
+
 // What the command line asks for, once it is read and checked.
 struct Request {
     double alpha = 0;
@@ -276,7 +284,8 @@ int runConvert(std::span<const char* const> args, ByteSource& in, ByteSink& out,
         const int status = app.exit(e, helpOut, helpErr);
         writeText(out, helpOut.str());
         std::string message = helpErr.str();
-        if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+        if (dynamic_cast<const CLI::ExtrasError*>(&e) &&
+            startsLikeANegativeValue(app.remaining())) {
             // "-.5" reads as an option; say how to give it.
             message.insert(message.size() - helpHint.size(),
                            "A value that begins with \"-\" and no digit (-.5) goes after "

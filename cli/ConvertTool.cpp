@@ -219,9 +219,7 @@ void writeText(ByteSink& sink, const std::string& text) {
         sink.write(text);
 }
 
-} // namespace
-
-int runConvert(std::span<const char* const> args, ByteSource& in, ByteSink& out, ByteSink& err) {
+int run(std::span<const char* const> args, ByteSource& in, ByteSink& out, ByteSink& err) {
     CLI::App app{"Converts the damping coefficient C of a viscous damper, F = C*v^alpha, between\n"
                  "force and length units.",
                  std::string(programName)};
@@ -279,12 +277,16 @@ int runConvert(std::span<const char* const> args, ByteSource& in, ByteSink& out,
     std::ostringstream helpOut;
     std::ostringstream helpErr;
     try {
-        app.parse(static_cast<int>(args.size()), args.data());
+        // The parser takes the arguments after the program's name, last first.
+        std::vector<std::string> reversed;
+        for (std::size_t i = args.size(); i > 1; --i)
+            reversed.emplace_back(args[i - 1]);
+        app.parse(std::move(reversed));
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e, helpOut, helpErr);
         writeText(out, helpOut.str());
         std::string message = helpErr.str();
-        if (dynamic_cast<const CLI::ExtrasError*>(&e) &&
+        if (dynamic_cast<const CLI::ExtrasError*>(&e) && message.ends_with(helpHint) &&
             startsLikeANegativeValue(app.remaining())) {
             // "-.5" reads as an option; say how to give it.
             message.insert(message.size() - helpHint.size(),
@@ -314,6 +316,21 @@ int runConvert(std::span<const char* const> args, ByteSource& in, ByteSink& out,
         request.range = rangeText;
     }
     return convert(request, in, out, err);
+}
+
+} // namespace
+
+int runConvert(std::span<const char* const> args, ByteSource& in, ByteSink& out, ByteSink& err) {
+    try {
+        return run(args, in, out, err);
+    } catch (const std::exception& e) {
+        // Writing help or a usage message failed, or memory ran out.
+        try {
+            err.write(std::string(programName) + ": " + e.what() + "\n");
+        } catch (const std::exception&) {
+        }
+        return exitValueFailed;
+    }
 }
 
 } // namespace quendrix::cli

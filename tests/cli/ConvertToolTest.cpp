@@ -241,6 +241,17 @@ TEST(HelpAndVersion, GoToStandardOutput) {
               ok(std::string("quendrix-convert ") + QUENDRIX_VERSION + "\n"));
 }
 
+// A process may be started with no arguments at all, not even its name.
+TEST(CommandLine, EmptyOrNameOnly) {
+    const RunResult missing = usage("--alpha is required\n");
+    EXPECT_EQ(runInProcess({}), missing);
+    StringSource in("");
+    StringSink out;
+    StringSink err;
+    EXPECT_EQ(runConvert({}, in, out, err), exitUsage);
+    EXPECT_EQ(err.text, missing.err);
+}
+
 // Output leaves in large blocks: a file of many lines read at once is one
 // write, not one per line.
 TEST(StdinOutput, WrittenInBlocks) {

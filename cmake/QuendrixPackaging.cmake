@@ -88,7 +88,7 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/icons/quendrix.svg"
 # -- manual page, copyright, changelog ----------------------------------------
 # One page for every command in bin/ (lintian warns of a command without
 # one): its template resources/desktop/<command>.<section>.in.
-set(manual_pages quendrix.1)
+set(manual_pages quendrix.1 quendrix-convert.1)
 foreach(page IN LISTS manual_pages)
   configure_file("${desktop_sources}/${page}.in" "${packaging_dir}/${page}" @ONLY)
 endforeach()
@@ -161,7 +161,8 @@ viscous (fluid) dampers. A damper's force follows F = C*v^alpha, and the
 number that expresses the damping coefficient C depends on the units of
 force and length. Quendrix converts C between m, cm and mm and between N
 and KN for a given damping exponent alpha, one value at a time or as a
-range start:step:end drawn on a chart.")
+range start:step:end drawn on a chart. The command quendrix-convert does
+the same on the command line, for scripts and whole damper schedules.")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -42,9 +44,10 @@ int hexValue(char c) {
 }
 
 // A number text that passed the grammar, rewritten for std::from_chars:
-// no '+', '.' as the decimal point.
+// no '+', '.' as the decimal point. Never longer than the text it came from
+// (a separator becomes one '.', a '+' is dropped).
 struct NumberSpelling {
-    std::string plain;
+    std::string_view plain;
     bool negative = false;
     // Decimal exponent of the first nonzero digit (saturated), when there is one.
     bool nonzero = false;
@@ -53,15 +56,16 @@ struct NumberSpelling {
 
 constexpr std::int64_t exponentCap = std::int64_t{1} << 50;
 
-NumberSpelling spell(std::string_view text, std::string_view decimalSeparator) {
+// Spells text into out, which holds at least text.size() characters.
+NumberSpelling spell(std::string_view text, std::string_view decimalSeparator, char* out) {
     NumberSpelling s;
-    s.plain.reserve(text.size() + 1);
+    char* const plainFrom = out;
     std::size_t i = 0;
     const std::size_t n = text.size();
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         s.negative = text[i] == '-';
         if (s.negative)
-            s.plain += '-';
+            *out++ = '-';
         ++i;
     }
     std::int64_t integerDigits = 0;
@@ -79,12 +83,12 @@ NumberSpelling spell(std::string_view text, std::string_view decimalSeparator) {
                     firstNonzeroInteger = integerDigits;
             }
             (separatorSeen ? fractionDigits : integerDigits) += 1;
-            s.plain += c;
+            *out++ = c;
             ++i;
         } else if (!separatorSeen && !decimalSeparator.empty() &&
                    text.substr(i).starts_with(decimalSeparator)) {
             separatorSeen = true;
-            s.plain += '.';
+            *out++ = '.';
             i += decimalSeparator.size();
         } else {
             break;
@@ -95,19 +99,19 @@ NumberSpelling spell(std::string_view text, std::string_view decimalSeparator) {
 
     std::int64_t exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        s.plain += 'e';
+        *out++ = 'e';
         ++i;
         bool negativeExponent = false;
         if (i < n && (text[i] == '+' || text[i] == '-')) {
             negativeExponent = text[i] == '-';
-            s.plain += text[i];
+            *out++ = text[i];
             ++i;
         }
         const std::size_t digitsFrom = i;
         while (i < n && isDigit(text[i])) {
             if (exponent < exponentCap)
                 exponent = exponent * 10 + (text[i] - '0');
-            s.plain += text[i];
+            *out++ = text[i];
             ++i;
         }
         if (i == digitsFrom)
@@ -125,12 +129,21 @@ NumberSpelling spell(std::string_view text, std::string_view decimalSeparator) {
         s.nonzero = true;
         s.leadingExponent = -(firstNonzeroFraction + 1) + exponent;
     }
+    s.plain = std::string_view(plainFrom, static_cast<std::size_t>(out - plainFrom));
     return s;
 }
 
 // Correctly rounded binary value of a decimal text of the grammar above.
 template <typename Real> Real parseReal(std::string_view text, std::string_view decimalSeparator) {
-    const NumberSpelling s = spell(text, decimalSeparator);
+    // Number texts are short: spelled on the stack, on the heap only when long.
+    char small[64];
+    std::unique_ptr<char[]> large;
+    char* spelling = small;
+    if (text.size() > sizeof small) {
+        large = std::make_unique_for_overwrite<char[]>(text.size());
+        spelling = large.get();
+    }
+    const NumberSpelling s = spell(text, decimalSeparator, spelling);
     Real value = 0;
     const char* first = s.plain.data();
     const char* last = first + s.plain.size();
@@ -150,11 +163,25 @@ template <typename Real> Real parseReal(std::string_view text, std::string_view 
     return value;
 }
 
-void replaceDecimalPoint(std::string& text, std::string_view decimalSeparator) {
-    const auto pos = text.find('.');
-    if (pos != std::string::npos)
-        text.replace(pos, 1, decimalSeparator);
-}
+// A number formatted with '.' as its decimal point, sign included, before the
+// separator goes in: at most 24 characters ("-2.2250738585072014E-308").
+class Digits {
+public:
+    std::string_view view() const { return {first_, static_cast<std::size_t>(last_ - first_)}; }
+
+    // Room for the longest text, and one carry digit in front of it.
+    char* start() { return first_ = last_ = buffer_ + 2; }
+    void setEnd(char* last) { last_ = last; }
+    char* end() { return last_; }
+    char* limit() { return buffer_ + sizeof buffer_; }
+    void prepend(char c) { *--first_ = c; }
+    void append(char c) { *last_++ = c; }
+
+private:
+    char buffer_[40];
+    char* first_ = buffer_ + 2;
+    char* last_ = buffer_ + 2;
+};
 
 // A value whose thousandths are an exact tie has 16 * value odd: those are
 // the only binary fractions halfway between two thousandths.
@@ -163,70 +190,141 @@ bool isThousandthsTie(double magnitude) {
     return sixteenths == std::trunc(sixteenths) && std::fmod(sixteenths, 2.0) == 1.0;
 }
 
-// Adds one unit in the last place of a decimal text of digits and one '.'.
-void incrementLastDigit(std::string& digits) {
-    for (auto i = digits.size(); i-- > 0;) {
-        char& c = digits[i];
+// Adds one unit in the last place of a decimal text of digits and one '.';
+// true when it carries out of the first digit (the digits are then zeros).
+bool incrementLastDigit(char* first, char* last) {
+    while (last != first) {
+        char& c = *--last;
         if (c == '.')
             continue;
         if (c != '9') {
             ++c;
-            return;
+            return false;
         }
         c = '0';
     }
-    digits.insert(digits.begin(), '1');
+    return true;
 }
 
-std::string fixedThousandths(double magnitude) {
-    // magnitude < 1e18: at most 18 digits, the point and three decimals.
-    char buffer[48];
+void fixedThousandths(double magnitude, Digits& digits) {
+    // magnitude < 1e18: at most 18 digits, the point and three (or four) decimals.
+    char* const first = digits.start();
     const bool tie = isThousandthsTie(magnitude);
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                         std::chars_format::fixed, tie ? 4 : 3);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (tie) {
+    const auto [end, ec] =
+        std::to_chars(first, digits.limit(), magnitude, std::chars_format::fixed, tie ? 4 : 3);
+    digits.setEnd(ec == std::errc() ? end : first);
+    if (tie && ec == std::errc()) {
         // Exactly "...d5": round the half away from zero.
-        text.pop_back();
-        incrementLastDigit(text);
+        digits.setEnd(end - 1);
+        if (incrementLastDigit(first, end - 1))
+            digits.prepend('1');
     }
-    return text;
 }
 
 // Appends "E" and a decimal exponent as to_chars writes it ("+05", "-300"):
 // a minus sign only, no leading zeros.
-void appendExponent(std::string& text, std::string_view exponent) {
-    text += 'E';
+void appendExponent(Digits& digits, std::string_view exponent) {
+    digits.append('E');
     if (exponent.starts_with('-')) {
-        text += '-';
+        digits.append('-');
         exponent.remove_prefix(1);
     } else if (exponent.starts_with('+')) {
         exponent.remove_prefix(1);
     }
     while (exponent.size() > 1 && exponent.front() == '0')
         exponent.remove_prefix(1);
-    text += exponent;
+    for (const char c : exponent)
+        digits.append(c);
 }
 
-std::string generalScientific(double magnitude) {
+// Copies a to_chars text of mantissa and "e" exponent into digits, the
+// mantissa's trailing fraction zeros dropped when trimZeros is set.
+void scientificDigits(std::string_view all, bool trimZeros, Digits& digits) {
+    const auto e = all.find('e');
+    std::string_view mantissa = all.substr(0, e);
+    if (trimZeros && mantissa.find('.') != std::string_view::npos) {
+        while (mantissa.ends_with('0'))
+            mantissa.remove_suffix(1);
+        if (mantissa.ends_with('.'))
+            mantissa.remove_suffix(1);
+    }
+    char* out = digits.start();
+    for (const char c : mantissa)
+        *out++ = c;
+    digits.setEnd(out);
+    if (e != std::string_view::npos)
+        appendExponent(digits, all.substr(e + 1));
+}
+
+void generalScientific(double magnitude, Digits& digits) {
     // Fifteen significant digits: "d.dddddddddddddde+XXX".
     char buffer[48];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
     const std::string_view all(
         buffer, static_cast<std::size_t>((ec == std::errc() ? end : buffer) - buffer));
-    const auto e = all.find('e');
-    std::string_view mantissa = all.substr(0, e);
-    std::string_view exponent =
-        e == std::string_view::npos ? std::string_view("0") : all.substr(e + 1);
-    if (mantissa.find('.') != std::string_view::npos) {
-        while (mantissa.ends_with('0'))
-            mantissa.remove_suffix(1);
-        if (mantissa.ends_with('.'))
-            mantissa.remove_suffix(1);
+    scientificDigits(all, true, digits);
+}
+
+void resultDigits(double value, Digits& digits) {
+    if (std::isnan(value) || std::isinf(value)) {
+        char* out = digits.start();
+        for (const char c : std::string_view(std::isnan(value) ? "NAN"
+                                             : value > 0       ? "INF"
+                                                               : "-INF"))
+            *out++ = c;
+        digits.setEnd(out);
+        return;
     }
-    std::string text(mantissa);
-    appendExponent(text, exponent);
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e18)
+        generalScientific(magnitude, digits);
+    else
+        fixedThousandths(magnitude, digits);
+    // Every value below zero shows its sign, also when it rounds to 0.000;
+    // negative zero does not.
+    if (value < 0)
+        digits.prepend('-');
+}
+
+void fullPrecisionDigits(double value, Digits& digits) {
+    if (std::isnan(value) || std::isinf(value)) {
+        resultDigits(value, digits);
+        return;
+    }
+    // Negative zero reads as 0, as in ResultFormat.
+    const double shown = value == 0 ? 0.0 : value;
+    char buffer[32]; // the longest shortest form, "-2.2250738585072014e-308", is 24
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, shown);
+    const std::string_view all(
+        buffer, static_cast<std::size_t>((ec == std::errc() ? end : buffer) - buffer));
+    scientificDigits(all, false, digits);
+}
+
+std::size_t withSeparatorSize(std::string_view digits, std::string_view decimalSeparator) {
+    return digits.find('.') == std::string_view::npos ? digits.size()
+                                                      : digits.size() - 1 + decimalSeparator.size();
+}
+
+// The digits with the separator for '.', into [first, last).
+std::to_chars_result writeDigits(char* first, char* last, std::string_view digits,
+                                 std::string_view decimalSeparator) {
+    if (static_cast<std::size_t>(last - first) < withSeparatorSize(digits, decimalSeparator))
+        return {last, std::errc::value_too_large};
+    for (const char c : digits) {
+        if (c == '.') {
+            std::memcpy(first, decimalSeparator.data(), decimalSeparator.size());
+            first += decimalSeparator.size();
+        } else {
+            *first++ = c;
+        }
+    }
+    return {first, std::errc()};
+}
+
+std::string digitsText(std::string_view digits, std::string_view decimalSeparator) {
+    std::string text(withSeparatorSize(digits, decimalSeparator), '\0');
+    writeDigits(text.data(), text.data() + text.size(), digits, decimalSeparator);
     return text;
 }
 
@@ -298,38 +396,29 @@ std::int32_t ParseInt(std::string_view text) {
 }
 
 std::string ResultFormat(double value, std::string_view decimalSeparator) {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    const double magnitude = std::fabs(value);
-    std::string text =
-        magnitude >= 1e18 ? generalScientific(magnitude) : fixedThousandths(magnitude);
-    replaceDecimalPoint(text, decimalSeparator);
-    // Every value below zero shows its sign, also when it rounds to 0.000;
-    // negative zero does not.
-    if (value < 0)
-        text.insert(0, 1, '-');
-    return text;
+    Digits digits;
+    resultDigits(value, digits);
+    return digitsText(digits.view(), decimalSeparator);
 }
 
 std::string FullPrecisionFormat(double value, std::string_view decimalSeparator) {
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value > 0 ? "INF" : "-INF";
-    // Negative zero reads as 0, as in ResultFormat.
-    const double shown = value == 0 ? 0.0 : value;
-    char buffer[32]; // the longest shortest form, "-2.2250738585072014e-308", is 24
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, shown);
-    const std::string_view all(
-        buffer, static_cast<std::size_t>((ec == std::errc() ? end : buffer) - buffer));
-    const auto e = all.find('e');
-    std::string text(all.substr(0, e));
-    if (e != std::string_view::npos)
-        appendExponent(text, all.substr(e + 1));
-    replaceDecimalPoint(text, decimalSeparator);
-    return text;
+    Digits digits;
+    fullPrecisionDigits(value, digits);
+    return digitsText(digits.view(), decimalSeparator);
+}
+
+std::to_chars_result ResultFormatTo(char* first, char* last, double value,
+                                    std::string_view decimalSeparator) {
+    Digits digits;
+    resultDigits(value, digits);
+    return writeDigits(first, last, digits.view(), decimalSeparator);
+}
+
+std::to_chars_result FullPrecisionFormatTo(char* first, char* last, double value,
+                                           std::string_view decimalSeparator) {
+    Digits digits;
+    fullPrecisionDigits(value, digits);
+    return writeDigits(first, last, digits.view(), decimalSeparator);
 }
 
 } // namespace quendrix

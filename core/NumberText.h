@@ -3,6 +3,8 @@
 // Number texts both ways: the parsers of number fields and range fields, and
 // the formats a result is written in.
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,5 +38,19 @@ std::string ResultFormat(double value, std::string_view decimalSeparator);
 // with "E" and a plain exponent for the scientific form ("126.19146889603864",
 // "1E-4", "2.0000000000000002E303"); "INF" and "-INF"; negative zero as "0".
 std::string FullPrecisionFormat(double value, std::string_view decimalSeparator);
+
+// The longest text either format writes is FormattedNumberCapacity characters
+// with a one-character separator; with a longer separator it grows by the
+// separator's extra length.
+inline constexpr std::size_t FormattedNumberCapacity = 24;
+
+// ResultFormat and FullPrecisionFormat written into [first, last) without
+// allocating, like std::to_chars: on success ptr is the end of the text; when
+// the text does not fit, ec is std::errc::value_too_large, ptr is last and the
+// range's contents are unspecified.
+std::to_chars_result ResultFormatTo(char* first, char* last, double value,
+                                    std::string_view decimalSeparator);
+std::to_chars_result FullPrecisionFormatTo(char* first, char* last, double value,
+                                           std::string_view decimalSeparator);
 
 } // namespace quendrix

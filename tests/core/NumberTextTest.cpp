@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
 using namespace quendrix;
 using namespace quendrix::test;
@@ -269,6 +274,19 @@ TEST(ParseInt, DecimalAndHexadecimalTexts) {
     }
 }
 
+// Short texts are spelled on the stack and long ones on the heap: both sides
+// of that boundary read the same.
+TEST(ParseFloatLength, AroundTheStackSpelling) {
+    for (std::size_t length = 60; length <= 68; ++length) {
+        const std::string zeros(length - 5, '0');
+        SCOPED_TRACE(length);
+        EXPECT_EQ(outcome([&] { return ParseFloat("-" + zeros + "2.5e1", "."); }), ok(-25.0));
+        EXPECT_EQ(outcome([&] { return ParseFloat("+" + zeros + "2,5E1", ","); }), ok(25.0));
+        EXPECT_EQ(outcome([&] { return ParseFloat(zeros + "2.5x", "."); }),
+                  notAFloat(zeros + "2.5x"));
+    }
+}
+
 class ResultFormatTable : public LocaleTest {};
 
 TEST_P(ResultFormatTable, FixedAndScientificForms) {
@@ -354,6 +372,73 @@ TEST_P(ResultFormatTable, FullPrecisionIsTheShortestRoundTrip) {
             EXPECT_EQ(shown, expected);
             if (std::isfinite(c.value)) { // and it reads back to the same value
                 EXPECT_EQ(ParseFloat(shown, separator), c.value);
+            }
+        }
+    }
+}
+
+// The buffer forms write what the string forms return, within
+// FormattedNumberCapacity (plus the separator's extra bytes), and refuse a
+// buffer one character short without writing past it.
+TEST_P(ResultFormatTable, IntoABufferAsTheStringForms) {
+    std::vector<double> values = {
+        0.0,
+        -0.0,
+        126.19146,
+        126.19146889603864,
+        0.0625,
+        -0.0625,
+        999.9996,
+        9.9995,
+        1e18,
+        -1.5e20,
+        DBL_MAX,
+        -DBL_MAX,
+        5e-324,
+        -2.2250738585072014e-308,
+        inf,
+        -inf,
+        std::numeric_limits<double>::quiet_NaN(),
+        -999999999999999872.0,
+        -1.2345678901234567e-5,
+        -0.9999999999999999,
+    };
+    std::mt19937_64 bits(13);
+    for (int i = 0; i < 20000; ++i) // every binade, both signs
+        values.push_back(std::bit_cast<double>(bits()));
+    for (int i = 0; i < 2000; ++i) // fixed results with ties and carries nearby
+        values.push_back(std::ldexp(static_cast<double>(bits() % 100000), -4) - 3000);
+
+    using Format = std::string (*)(double, std::string_view);
+    using FormatTo = std::to_chars_result (*)(char*, char*, double, std::string_view);
+    const struct {
+        const char* name;
+        Format format;
+        FormatTo formatTo;
+    } forms[] = {{"ResultFormat", ResultFormat, ResultFormatTo},
+                 {"FullPrecisionFormat", FullPrecisionFormat, FullPrecisionFormatTo}};
+    for (const auto& form : forms) {
+        for (const std::string_view separator : {".", ",", "\xD9\xAB"}) {
+            const std::size_t capacity = FormattedNumberCapacity + separator.size() - 1;
+            for (const double value : values) {
+                SCOPED_TRACE(::testing::Message()
+                             << form.name << " " << value << " with " << separator);
+                const std::string expected = form.format(value, separator);
+                ASSERT_LE(expected.size(), capacity);
+                std::string buffer(capacity + 1, '#');
+                char* const first = buffer.data();
+                auto r = form.formatTo(first, first + capacity, value, separator);
+                ASSERT_EQ(r.ec, std::errc());
+                EXPECT_EQ(std::string_view(first, static_cast<std::size_t>(r.ptr - first)),
+                          expected);
+                EXPECT_EQ(buffer.back(), '#');
+
+                buffer.assign(expected.size(), '#');
+                char* const shortFirst = buffer.data();
+                r = form.formatTo(shortFirst, shortFirst + expected.size() - 1, value, separator);
+                EXPECT_EQ(r.ec, std::errc::value_too_large);
+                EXPECT_EQ(r.ptr, shortFirst + expected.size() - 1);
+                EXPECT_EQ(buffer.back(), '#');
             }
         }
     }

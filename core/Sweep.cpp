@@ -190,4 +190,23 @@ void CheckSweepRange(const SweepRange& range) {
         detail::raiseSweepLimit();
 }
 
+std::size_t SweepPointCount(const SweepRange& range) {
+    CheckSweepRange(range);
+    const double step = range.Step;
+    const double end = range.End;
+    double x = range.Start;
+    if (!(x < end))
+        return 0;
+    // The same IEEE additions as the walk's: a sum that is not below the end
+    // (also an overflow to infinity or an invalid one) ends the walk there.
+    std::size_t count = 1;
+    for (; count < MaxSweepPoints; ++count) {
+        const double next = x + step;
+        if (!(next < end))
+            break;
+        x = next;
+    }
+    return count;
+}
+
 } // namespace quendrix

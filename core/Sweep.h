@@ -30,6 +30,14 @@ SweepRange ParseSweepRange(std::string_view text, std::string_view decimalSepara
 // failing) within the limit; a NaN step is refused like a zero one.
 void CheckSweepRange(const SweepRange& range);
 
+// How many points SweepPoints hands over for range when no conversion fails
+// on the way: the values of x below End that the walk's additions reach
+// before x reaches End or fails. Checks range with CheckSweepRange first and
+// throws as it does, so the count is at most MaxSweepPoints. Repeats the
+// walk's additions of x alone, so it is exact and costs a small part of the
+// walk.
+std::size_t SweepPointCount(const SweepRange& range);
+
 namespace detail {
 [[noreturn]] void raiseSweepLimit();
 } // namespace detail

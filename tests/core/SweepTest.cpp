@@ -140,6 +140,35 @@ TEST(SweepPoints, AccumulatesTheStep) {
     EXPECT_EQ(negative.points, (Points{{-3, -3}, {-2, -2}}));
 }
 
+TEST(SweepPointCount, CountsWhatTheWalkHandsOver) {
+    const struct {
+        const char* name;
+        SweepRange range;
+        std::size_t points;
+    } cases[] = {
+        {"start-up range", {2000, 500, 20000}, 36},
+        {"rounded steps land below the end", {0, 0.1, 1}, 11},
+        {"end just above the last point", {0, 1, 0x1.3ffffffffffffp+2}, 5}, // below 5
+        {"end reached exactly", {0, 1, 4}, 4},
+        {"start not below the end", {5, 1, 5}, 0},
+        {"start above the end", {5, -1, 4}, 0},
+        {"NaN start", {nan, 1, 5}, 0},
+        {"running value overflows", {0, 1e308, 1.7e308}, 2},
+        {"overflow after the last point", {1.5e308, 1e308, 1.6e308}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t walked = 0;
+        try {
+            SweepPoints(c.range, 0.4, startUp, [&](double, double) { ++walked; });
+        } catch (const EMathError&) {
+            // the running value overflowed: the points before it count
+        }
+        EXPECT_EQ(walked, c.points);
+        EXPECT_EQ(SweepPointCount(c.range), c.points);
+    }
+}
+
 TEST(SweepPoints, NoPointsWhenStartIsNotBelowEnd) {
     for (const SweepRange r :
          {SweepRange{5, 1, 5}, SweepRange{5, 1, 4}, SweepRange{5, -1, 4}, SweepRange{5, 0, 5},
@@ -201,6 +230,8 @@ TEST(SweepGuard, RefusesEveryRunawayRangeBeforeAnyPoint) {
         EXPECT_TRUE(w.points.empty());
         EXPECT_EQ(outcome([&] { return (CheckSweepRange(c.range), 0); }),
                   fails("ESweepLimit", c.message));
+        EXPECT_EQ(outcome([&] { return static_cast<double>(SweepPointCount(c.range)); }),
+                  fails("ESweepLimit", c.message));
     }
 }
 
@@ -234,6 +265,7 @@ TEST(SweepGuard, PassesEveryWalkThatEndsWithinTheLimit) {
             // a walk that ends in a failure ended all the same
         }
         EXPECT_EQ(count, c.points);
+        EXPECT_EQ(SweepPointCount(c.range), c.points);
     }
 }
 

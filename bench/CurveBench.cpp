@@ -248,8 +248,8 @@ int main(int argc, char* argv[]) {
     std::vector<double> moves;
     for (int x = area.left() + 1; x < area.right(); x += 2) {
         const QPointF at(x, area.center().y());
-        QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QElapsedTimer timer;
         timer.start();
         QCoreApplication::sendEvent(&chart, &move);

@@ -131,6 +131,7 @@ void TForm1::createSinglePointPanel() {
     lbl8 = makeLabel(grp2, "lbl8", QStringLiteral("Force Unit"), {192, 28});
     lbl9 = makeLabel(grp2, "lbl9", QStringLiteral("Unit"), {229, 60});
     edt3 = makeEdit(grp2, "edt3", QString(), {134, 57, 75, 21});
+    edt3FullPrecision_ = new FullPrecisionField(edt3);
     cbb3 = makeList(grp2, "cbb3", lengths, 2, {93, 24, 75, 21});
     cbb4 = makeList(grp2, "cbb4", forces, 1, {261, 24, 75, 21});
 
@@ -261,6 +262,9 @@ void TForm1::btn1Click(QObject*) {
     const double c = parseNumberField(edt2->text());
     const double result = ConvertCoefficient(alpha, c, factors);
     edt3->setText(formatResult(result));
+    // The digits the three decimals hide, in edt3's tooltip and context menu.
+    edt3FullPrecision_->setResult(result,
+                                  coefficientUnitText(cbb4->currentText(), cbb3->currentText()));
 }
 
 void TForm1::cbb1Change(QObject*) {
@@ -313,8 +317,11 @@ void TForm1::btn2Click(QObject*) {
     // 7. The walk. Its points go to the series in one batch and one redraw;
     //    the batch hands over what it holds when it goes out of scope, also
     //    when a conversion or the running value fails part-way, so the
-    //    points before the failure stay on the chart.
+    //    points before the failure stay on the chart. The range's point
+    //    count (checked as the walk checks it) is reserved first, so the
+    //    batch never grows by copying.
     LineSeries::Batch batch(*lnsrsSeries1);
+    batch.reserve(SweepPointCount(range));
     SweepPoints(range, alpha, factors, [&batch](double x, double y) { batch.add(x, y); });
 }
 

@@ -6,6 +6,7 @@
 #include "ChartView.h"
 #include "Exportexcel.h"
 #include "FileDialog.h"
+#include "ResultField.h"
 #include "StatusBar.h"
 
 #include <QAction>
@@ -131,6 +132,8 @@ private:
 
     QWidget* client_;
     bool shownOnce_ = false;
+    // edt3's last result in full precision: its tooltip and context menu.
+    quendrix::FullPrecisionField* edt3FullPrecision_ = nullptr;
 };
 
 // The one main window, filled at start-up.

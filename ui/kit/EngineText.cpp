@@ -53,6 +53,10 @@ QString formatResult(double value) {
     return QString::fromStdString(ResultFormat(value, view(decimalSeparator())));
 }
 
+QString formatFullPrecision(double value) {
+    return QString::fromStdString(FullPrecisionFormat(value, view(decimalSeparator())));
+}
+
 QString coefficientUnitText(const QString& force, const QString& length) {
     return QString::fromStdString(CoefficientUnitText(force.toStdString(), length.toStdString()));
 }

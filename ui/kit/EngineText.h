@@ -37,6 +37,11 @@ SweepRange parseRangeField(const QString& text);
 // ResultFormat() of value with the user's decimal separator.
 QString formatResult(double value);
 
+// FullPrecisionFormat() of value with the user's decimal separator: the
+// shortest digits that read back as the same double ("126.19146889603864",
+// "1E-4"), INF and -INF.
+QString formatFullPrecision(double value);
+
 // The coefficient unit text of a force and a length unit text, for instance
 // KN*(s/m)^Cexp.
 QString coefficientUnitText(const QString& force, const QString& length);

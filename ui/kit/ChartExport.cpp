@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChartExport.h"
+
+#include "NumberText.h"
+
+#include <QDir>
+#include <QIODevice>
+#include <QSaveFile>
+
+#include <string_view>
+
+namespace quendrix {
+
+namespace {
+
+// Lines are gathered into blocks of about this size before they are written.
+constexpr qsizetype BlockBytes = 1 << 16;
+
+// Appends the full-precision text of value with separator (UTF-8).
+void appendNumber(QByteArray& out, double value, std::string_view separator) {
+    char buffer[FormattedNumberCapacity + 16];
+    const auto [end, ec] = FullPrecisionFormatTo(buffer, buffer + sizeof buffer, value, separator);
+    if (ec == std::errc())
+        out.append(buffer, end - buffer);
+}
+
+QByteArray csvField(const QString& text, const QString& separator) {
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text.toUtf8();
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return (u'"' + quoted + u'"').toUtf8();
+}
+
+// Builds the lines of the series and hands them over in blocks.
+template <typename Sink>
+bool writeLines(const std::vector<ChartPoint>& points, const QByteArray& header,
+                const QByteArray& field, const QByteArray& lineEnd, const QString& decimalSeparator,
+                Sink&& sink) {
+    const QByteArray separator = decimalSeparator.toUtf8();
+    const std::string_view sep(separator.constData(), static_cast<std::size_t>(separator.size()));
+    QByteArray block;
+    block.reserve(BlockBytes + 128);
+    block += header;
+    block += lineEnd;
+    for (const ChartPoint& p : points) {
+        appendNumber(block, p.x, sep);
+        block += field;
+        appendNumber(block, p.y, sep);
+        block += lineEnd;
+        if (block.size() >= BlockBytes) {
+            if (!sink(block))
+                return false;
+            block.clear();
+        }
+    }
+    return block.isEmpty() || sink(block);
+}
+
+// The title with its tabs and line breaks as blanks: one field of one line.
+QString oneLine(QString title) {
+    for (QChar& c : title)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return title;
+}
+
+} // namespace
+
+QString csvFieldSeparator(const QString& decimalSeparator) {
+    return decimalSeparator == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
+}
+
+QString seriesClipboardText(const std::vector<ChartPoint>& points, const QString& xTitle,
+                            const QString& yTitle, const QString& decimalSeparator) {
+    QByteArray utf8;
+    utf8.reserve(static_cast<qsizetype>(points.size()) * 36 + 64);
+    const QByteArray header = (oneLine(xTitle) + u'\t' + oneLine(yTitle)).toUtf8();
+    writeLines(points, header, "\t", "\n", decimalSeparator, [&utf8](const QByteArray& block) {
+        utf8 += block;
+        return true;
+    });
+    return QString::fromUtf8(utf8);
+}
+
+bool writeSeriesCsv(QIODevice& device, const std::vector<ChartPoint>& points, const QString& xTitle,
+                    const QString& yTitle, const QString& decimalSeparator) {
+    const QString separator = csvFieldSeparator(decimalSeparator);
+    const QByteArray field = separator.toUtf8();
+    const QByteArray header = csvField(xTitle, separator) + field + csvField(yTitle, separator);
+    return writeLines(
+        points, header, field, "\r\n", decimalSeparator,
+        [&device](const QByteArray& block) { return device.write(block) == block.size(); });
+}
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    const auto fail = [&path](const QString& reason) {
+        throw EWriteError(QStringLiteral("Could not write %1: %2")
+                              .arg(QDir::toNativeSeparators(path), reason)
+                              .toStdString());
+    };
+    QSaveFile file(path);
+    // Never fall back to writing the file in place: a failure must not
+    // leave half a file where the old one stood.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    if (!write(file) || file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fail(reason);
+    }
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+} // namespace quendrix

@@ -13,11 +13,8 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Columns of the points just outside the window, which are never merged.
-constexpr std::int64_t LeftOutside = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t RightOutside = std::numeric_limits<std::int64_t>::max();
-// The column of a point whose position is not a number.
-constexpr std::int64_t NoColumn = LeftOutside + 1;
+// No pixel column.
+constexpr std::int64_t NoColumn = std::numeric_limits<std::int64_t>::min();
 
 // How many gaps one pixel column may split its line into; beyond them the
 // column's points are kept apart, each on its own, so that no line is ever
@@ -34,82 +31,6 @@ struct Vertex {
     double uy;
     std::size_t index;
     bool gap() const { return std::isnan(py); }
-};
-
-// The line through the points of one pixel column after another: each
-// column's unbroken run is kept as its first, lowest, highest and last
-// point.
-class ColumnReducer {
-public:
-    explicit ColumnReducer(std::vector<Vertex>& out) : out_(out) {}
-
-    void point(const Vertex& v, std::int64_t column) {
-        if (open_ && column == column_) {
-            last_ = v;
-            if (v.py < low_.py)
-                low_ = v;
-            if (v.py > high_.py)
-                high_ = v;
-            return;
-        }
-        flush();
-        open_ = true;
-        broken_ = false;
-        column_ = column;
-        first_ = last_ = low_ = high_ = v;
-    }
-
-    void gap(double ux, std::int64_t column) {
-        if (column != splitColumn_) {
-            splitColumn_ = column;
-            splits_ = 0;
-        }
-        if (open_ && column == column_ && splits_ >= SplitsPerColumn) {
-            broken_ = true;
-            return;
-        }
-        flush();
-        emitGap(ux);
-        ++splits_;
-    }
-
-    void finish() { flush(); }
-
-private:
-    void flush() {
-        if (!open_)
-            return;
-        open_ = false;
-        std::array<Vertex, 4> kept{first_, low_, high_, last_};
-        std::sort(kept.begin(), kept.end(),
-                  [](const Vertex& a, const Vertex& b) { return a.index < b.index; });
-        const auto end =
-            std::unique(kept.begin(), kept.end(),
-                        [](const Vertex& a, const Vertex& b) { return a.index == b.index; });
-        for (auto it = kept.begin(); it != end; ++it) {
-            if (broken_)
-                emitGap(it->ux);
-            out_.push_back(*it);
-        }
-        if (broken_)
-            emitGap(last_.ux);
-    }
-
-    void emitGap(double ux) {
-        if (!out_.empty() && !out_.back().gap())
-            out_.push_back({NaN, NaN, ux, NaN, 0});
-    }
-
-    std::vector<Vertex>& out_;
-    bool open_ = false;
-    bool broken_ = false;
-    std::int64_t column_ = 0;
-    Vertex first_{};
-    Vertex last_{};
-    Vertex low_{};
-    Vertex high_{};
-    std::int64_t splitColumn_ = NoColumn;
-    int splits_ = 0;
 };
 
 struct Rect {
@@ -221,6 +142,154 @@ void clipLine(const std::vector<Vertex>& in, const Rect& r, const Mapping& map,
     }
 }
 
+// The line and the markers of the points, one pixel column after another:
+// each column's unbroken run is kept as its first, lowest, highest and last
+// point, and a marker for each pixel row its points fall in.
+class Sampler {
+public:
+    Sampler(const std::vector<ChartPoint>& points, const SampleFrame& frame, const Rect& area,
+            Samples& samples)
+        : points_(points), frame_(frame), map_(frame), area_(area), samples_(samples),
+          markedBy_(static_cast<std::size_t>(std::ceil(area.top - area.bottom)) + 1, NoColumn) {}
+
+    // A point just outside the window: a column of its own, no marker.
+    void outside(std::size_t i) {
+        flush();
+        const Vertex v = vertex(i);
+        if (!std::isfinite(v.px) || !std::isfinite(v.py)) {
+            emitGap(v.ux);
+            return;
+        }
+        line_.push_back(v);
+    }
+
+    // The points [begin, end) of the window.
+    void window(std::size_t begin, std::size_t end) {
+        const auto byX = [](const ChartPoint& p, double x) { return p.x < x; };
+        std::size_t i = begin;
+        while (i < end) {
+            const double px = map_.keyPixel(frame_.keyScale.toAxis(points_[i].x));
+            if (!std::isfinite(px)) {
+                flush();
+                emitGap(frame_.keyScale.toAxis(points_[i].x));
+                ++i;
+                continue;
+            }
+            // The column's points run up to the first x at its right edge.
+            const double column = std::floor(px);
+            const double edge = frame_.keyScale.toValue(map_.keyCoordinate(column + 1));
+            const auto next = static_cast<std::size_t>(
+                std::lower_bound(points_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                 points_.begin() + static_cast<std::ptrdiff_t>(end), edge, byX) -
+                points_.begin());
+            columnOf(i, next, static_cast<std::int64_t>(column));
+            i = next;
+        }
+    }
+
+    // The line, cut a little beyond the plot area.
+    void finish() {
+        flush();
+        clipLine(line_, area_, map_, samples_.line);
+    }
+
+private:
+    void columnOf(std::size_t begin, std::size_t end, std::int64_t column) {
+        const AxisScale& values = frame_.valueScale;
+        int splits = 0;
+        std::size_t lastRow = markedBy_.size();
+        for (std::size_t k = begin; k < end; ++k) {
+            const double uy = values.toAxis(points_[k].y);
+            const double py = map_.valuePixel(uy);
+            if (!std::isfinite(py)) {
+                if (open_ && splits >= SplitsPerColumn) {
+                    broken_ = true;
+                    continue;
+                }
+                flush();
+                emitGap(frame_.keyScale.toAxis(points_[k].x));
+                ++splits;
+                continue;
+            }
+            if (!open_) {
+                open_ = true;
+                broken_ = false;
+                first_ = last_ = low_ = high_ = k;
+                lowPy_ = highPy_ = py;
+            } else {
+                last_ = k;
+                if (py < lowPy_) {
+                    low_ = k;
+                    lowPy_ = py;
+                } else if (py > highPy_) {
+                    high_ = k;
+                    highPy_ = py;
+                }
+            }
+            if (py >= area_.bottom && py <= area_.top) {
+                const auto row = static_cast<std::size_t>(py - area_.bottom);
+                if (row != lastRow) {
+                    lastRow = row;
+                    if (markedBy_[row] != column) {
+                        markedBy_[row] = column;
+                        samples_.markers.append(
+                            QCPGraphData(frame_.keyScale.toAxis(points_[k].x), uy));
+                    }
+                }
+            }
+        }
+        flush();
+    }
+
+    Vertex vertex(std::size_t i) const {
+        const double ux = frame_.keyScale.toAxis(points_[i].x);
+        const double uy = frame_.valueScale.toAxis(points_[i].y);
+        return {map_.keyPixel(ux), map_.valuePixel(uy), ux, uy, i};
+    }
+
+    // Ends the open run: its first, lowest, highest and last point in the
+    // order of the series; a broken run's points each on its own.
+    void flush() {
+        if (!open_)
+            return;
+        open_ = false;
+        std::array<std::size_t, 4> kept{first_, low_, high_, last_};
+        std::sort(kept.begin(), kept.end());
+        const auto end = std::unique(kept.begin(), kept.end());
+        for (auto it = kept.begin(); it != end; ++it) {
+            const Vertex v = vertex(*it);
+            if (broken_)
+                emitGap(v.ux);
+            line_.push_back(v);
+        }
+        if (broken_)
+            emitGap(line_.back().ux);
+    }
+
+    void emitGap(double ux) {
+        if (!line_.empty() && !line_.back().gap())
+            line_.push_back({NaN, NaN, ux, NaN, 0});
+    }
+
+    const std::vector<ChartPoint>& points_;
+    const SampleFrame& frame_;
+    Mapping map_;
+    Rect area_;
+    Samples& samples_;
+    std::vector<Vertex> line_;
+    // The pixel column that last put a marker into each pixel row.
+    std::vector<std::int64_t> markedBy_;
+    // The open run of the present column.
+    bool open_ = false;
+    bool broken_ = false;
+    std::size_t first_ = 0;
+    std::size_t last_ = 0;
+    std::size_t low_ = 0;
+    std::size_t high_ = 0;
+    double lowPy_ = 0;
+    double highPy_ = 0;
+};
+
 } // namespace
 
 Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& frame) {
@@ -234,8 +303,8 @@ Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& f
     const double margin = std::max(frame.margin, 0.0);
     const Rect area{-margin, -margin, frame.width + margin, frame.height + margin};
 
-    // The points within the margin of the plot area's width, and one more on
-    // either side for the line that leaves it.
+    // The window: the points within the margin of the plot area's width; and
+    // one more on either side for the line that leaves it.
     const double fromX = frame.keyScale.toValue(map.keyCoordinate(area.left));
     const double toX = frame.keyScale.toValue(map.keyCoordinate(area.right));
     const auto first = static_cast<std::size_t>(
@@ -246,40 +315,14 @@ Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& f
         std::upper_bound(points.begin(), points.end(), toX,
                          [](double x, const ChartPoint& p) { return x < p.x; }) -
         points.begin());
-    const std::size_t from = first > 0 ? first - 1 : 0;
-    const std::size_t to = last < points.size() ? last + 1 : points.size();
 
-    // The pixel column that last put a marker into each pixel row.
-    const auto rows = static_cast<std::size_t>(std::ceil(area.top - area.bottom)) + 1;
-    std::vector<std::int64_t> markedBy(rows, NoColumn);
-
-    std::vector<Vertex> line;
-    ColumnReducer reducer(line);
-    for (std::size_t i = from; i < to; ++i) {
-        const ChartPoint& p = points[i];
-        const double ux = frame.keyScale.toAxis(p.x);
-        const double uy = frame.valueScale.toAxis(p.y);
-        const double px = map.keyPixel(ux);
-        const double py = map.valuePixel(uy);
-        const bool inWindow = i >= first && i < last;
-        std::int64_t column = i < first ? LeftOutside : RightOutside;
-        if (inWindow)
-            column = std::isfinite(px) ? static_cast<std::int64_t>(std::floor(px)) : NoColumn;
-        if (!std::isfinite(px) || !std::isfinite(py)) {
-            reducer.gap(ux, column);
-            continue;
-        }
-        reducer.point({px, py, ux, uy, i}, column);
-        if (inWindow && py >= area.bottom && py <= area.top) {
-            const auto row = static_cast<std::size_t>(py - area.bottom);
-            if (markedBy[row] != column) {
-                markedBy[row] = column;
-                samples.markers.append(QCPGraphData(ux, uy));
-            }
-        }
-    }
-    reducer.finish();
-    clipLine(line, area, map, samples.line);
+    Sampler sampler(points, frame, area, samples);
+    if (first > 0)
+        sampler.outside(first - 1);
+    sampler.window(first, last);
+    if (last < points.size())
+        sampler.outside(last);
+    sampler.finish();
     return samples;
 }
 

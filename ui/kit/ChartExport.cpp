@@ -16,6 +16,19 @@ namespace {
 // Lines are gathered into blocks of about this size before they are written.
 constexpr qsizetype BlockBytes = 1 << 16;
 
+// Writes all of block, also when the device takes it in parts; false when a
+// write fails (the device then tells why).
+bool writeAll(QIODevice& device, const QByteArray& block) {
+    qsizetype done = 0;
+    while (done < block.size()) {
+        const qint64 written = device.write(block.constData() + done, block.size() - done);
+        if (written <= 0)
+            return false;
+        done += static_cast<qsizetype>(written);
+    }
+    return true;
+}
+
 // Appends the full-precision text of value with separator (UTF-8).
 void appendNumber(QByteArray& out, double value, std::string_view separator) {
     char buffer[FormattedNumberCapacity + 16];
@@ -89,9 +102,8 @@ bool writeSeriesCsv(QIODevice& device, const std::vector<ChartPoint>& points, co
     const QString separator = csvFieldSeparator(decimalSeparator);
     const QByteArray field = separator.toUtf8();
     const QByteArray header = csvField(xTitle, separator) + field + csvField(yTitle, separator);
-    return writeLines(
-        points, header, field, "\r\n", decimalSeparator,
-        [&device](const QByteArray& block) { return device.write(block) == block.size(); });
+    return writeLines(points, header, field, "\r\n", decimalSeparator,
+                      [&device](const QByteArray& block) { return writeAll(device, block); });
 }
 
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -30,8 +30,8 @@ const QColor AxisLineColour(64, 64, 64);
 const QColor GridColour(169, 169, 169);
 const QColor SeriesColour(255, 0, 0);
 const QColor LegendShadowColour(128, 128, 128);
-const QColor NoteBackground(255, 255, 225, 235);
-const QColor ReadOutBackground(255, 255, 255, 235);
+const QColor NoteBackground(255, 255, 225);
+const QColor ReadOutBackground(255, 255, 255);
 const QString ChartFontFamily = QStringLiteral("Verdana");
 const QString Overlay = QStringLiteral("overlay");
 // 8 points at 96 pixels per inch.
@@ -439,10 +439,12 @@ void ChartView::resample() {
 
 void ChartView::updateLayout() {
     // The margins depend on the plot area's size, which depends on the tick
-    // labels of the ranges: lay out, scale, and lay out again when the
-    // ranges moved. Then the samples for what the plot area shows.
+    // labels of the ranges: lay out, scale, and lay out again while the
+    // ranges move, so that the automatic view depends on the data and the
+    // size alone. Then the samples for what the plot area shows.
+    // A few rounds at most: new labels rarely move the edge a second time.
     QCustomPlot::updateLayout();
-    if (automaticView_ && applyAxisRanges())
+    for (int round = 0; round < 3 && automaticView_ && applyAxisRanges(); ++round)
         QCustomPlot::updateLayout();
     resample();
 }
@@ -608,7 +610,23 @@ void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ChartView::wheelEvent(QWheelEvent* event) {
     hideReadOut();
-    QCustomPlot::wheelEvent(event);
+    const QPointF pos = event->position();
+    if (!axisRect()->rect().contains(pos.toPoint()) || event->angleDelta().y() == 0) {
+        QCustomPlot::wheelEvent(event);
+        return;
+    }
+    // Zoom about the pointer: the coordinates under it stay under it, also
+    // when the tick labels of the new ranges move the plot area's edges.
+    const double steps = event->angleDelta().y() / 120.0;
+    const double x = xAxis->pixelToCoord(pos.x());
+    const double y = yAxis->pixelToCoord(pos.y());
+    xAxis->scaleRange(std::pow(axisRect()->rangeZoomFactor(Qt::Horizontal), steps), x);
+    yAxis->scaleRange(std::pow(axisRect()->rangeZoomFactor(Qt::Vertical), steps), y);
+    QCustomPlot::updateLayout();
+    xAxis->moveRange(x - xAxis->pixelToCoord(pos.x()));
+    yAxis->moveRange(y - yAxis->pixelToCoord(pos.y()));
+    scheduleRedraw();
+    event->accept();
 }
 
 void ChartView::leaveEvent(QEvent* event) {

@@ -4,13 +4,18 @@
 // leaves behind.
 #include "ChartView.h"
 #include "Convert.h"
+#include "FileDialog.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 #include "Units.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,26 @@ protected:
 
     QString leftTitle() const { return form->cht1->leftAxisTitle(); }
     QString bottomTitle() const { return form->cht1->bottomAxisTitle(); }
+
+    // The chart's data as "Copy data" and "Save data…" give it (the save
+    // dialog answered with a file in a private folder).
+    QString copied() {
+        QGuiApplication::clipboard()->clear();
+        form->cht1->copyData();
+        return QGuiApplication::clipboard()->text();
+    }
+    QByteArray saved() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("curve.csv");
+        const auto previous =
+            quendrix::setSaveFileChooser([&](QWidget*, const quendrix::SaveFileRequest&) {
+                return std::optional(quendrix::SaveFileChoice{path, "CSV files (*.csv)"});
+            });
+        form->cht1->saveData();
+        quendrix::setSaveFileChooser(previous);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 TEST_F(CurvePanel, StartsWithoutPointsAndWithPlaceholderTitles) {
@@ -250,6 +275,74 @@ TEST_F(CurvePanel, PointsAtInfinityAreKeptAndTheChartStaysDrawable) {
     EXPECT_FALSE(form->cht1->grab().isNull());
 }
 
+TEST_F(CurvePanel, EveryPressStartsFromTheAutomaticView) {
+    press();
+    const QCPRange keys = form->cht1->xAxis->range();
+    const QCPRange values = form->cht1->yAxis->range();
+    const QPointF at = form->cht1->axisRect()->rect().center();
+    QWheelEvent wheel(at, form->cht1->mapToGlobal(at), QPoint(), QPoint(0, 360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(form->cht1, &wheel);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form->cht1->automaticView());
+    ASSERT_NE(form->cht1->xAxis->range(), keys);
+    press();
+    EXPECT_TRUE(form->cht1->automaticView());
+    EXPECT_EQ(form->cht1->xAxis->range(), keys);
+    EXPECT_EQ(form->cht1->yAxis->range(), values);
+}
+
+TEST_F(CurvePanel, CurvesAtTheEdgesOfTheDoublesAreDrawnAndTold) {
+    // alpha 100, mm to m: every y near 1E303, drawn across the plot area.
+    form->edt6->setText("100");
+    pick(form->cbb5, 2);
+    pick(form->cbb7, 0);
+    press();
+    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join('\n').toStdString();
+    ASSERT_EQ(form->lnsrsSeries1->count(), 36);
+    EXPECT_EQ(form->lnsrsSeries1->point(0).y,
+              quendrix::ConvertCoefficient(100, 2000, quendrix::GetUnitFactors(2, 1, 0, 1)));
+    const QImage image = form->cht1->grab().toImage();
+    const QRect area = form->cht1->axisRect()->rect();
+    int top = area.bottom();
+    int bottom = area.top();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == qRgb(255, 0, 0)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(bottom - top, area.height() * 0.8);
+    EXPECT_TRUE(form->cht1->yAxis->tickVectorLabels().join(' ').contains("E30"));
+    EXPECT_EQ(form->cht1->note(), "");
+
+    // alpha 200, mm to m, a million points: all infinite, and told so.
+    form->edt6->setText("200");
+    form->edt4->setText("1:1:1000001");
+    press();
+    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join('\n').toStdString();
+    EXPECT_EQ(form->lnsrsSeries1->count(), 1000000);
+    EXPECT_EQ(form->cht1->note(), "All 1000000 points are INF, not drawn");
+    const QCPRange y = form->cht1->yAxis->range();
+    EXPECT_TRUE(std::isfinite(y.lower) && std::isfinite(y.upper));
+}
+
+TEST_F(CurvePanel, DataLeavesInFullPrecision) {
+    if (QLocale::system().decimalPoint() != u'.')
+        GTEST_SKIP() << "these texts are those of a decimal point";
+    press();
+    const QString text = copied();
+    EXPECT_TRUE(text.startsWith("KN*(s/m)^Cexp\tKN*(s/mm)^Cexp\n2000\t126.19146889603864\n"))
+        << text.left(80).toStdString();
+    EXPECT_EQ(text.count(u'\n'), 37);
+    const QByteArray csv = saved();
+    EXPECT_TRUE(csv.startsWith("KN*(s/m)^Cexp,KN*(s/mm)^Cexp\r\n2000,126.19146889603864\r\n"))
+        << csv.left(80).toStdString();
+    EXPECT_EQ(csv.count("\r\n"), 37);
+    EXPECT_TRUE(csv.endsWith("\r\n19500,1230.3668217363768\r\n")) << csv.right(40).toStdString();
+    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join('\n').toStdString();
+}
+
 // Under regional settings with a decimal comma (the ctest entry
 // curve_tests.CommaLocale); skipped in any other process.
 class CurveCommaLocale : public CurvePanel {
@@ -281,6 +374,27 @@ TEST_F(CurveCommaLocale, ExponentAndRangeTakeTheDecimalComma) {
     press();
     EXPECT_EQ(errors.messages(), QStringList{NotANumber.arg("500.5")});
     EXPECT_EQ(form->lnsrsSeries1->count(), 0);
+}
+
+TEST_F(CurveCommaLocale, DataAndTickLabelsTakeTheDecimalComma) {
+    form->edt6->setText("0,4");
+    press();
+    const QString text = copied();
+    EXPECT_TRUE(text.startsWith("KN*(s/m)^Cexp\tKN*(s/mm)^Cexp\n2000\t126,19146889603864\n"))
+        << text.left(80).toStdString();
+    const QByteArray csv = saved();
+    EXPECT_TRUE(csv.startsWith("KN*(s/m)^Cexp;KN*(s/mm)^Cexp\r\n2000;126,19146889603864\r\n"))
+        << csv.left(80).toStdString();
+    EXPECT_EQ(csv.count("\r\n"), 37);
+    EXPECT_TRUE(csv.endsWith("\r\n19500;1230,3668217363768\r\n")) << csv.right(40).toStdString();
+
+    form->edt6->setText("100");
+    pick(form->cbb5, 2);
+    pick(form->cbb7, 0);
+    press();
+    EXPECT_TRUE(form->cht1->yAxis->tickVectorLabels().contains("1,5E304"))
+        << form->cht1->yAxis->tickVectorLabels().join(' ').toStdString();
+    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join('\n').toStdString();
 }
 
 } // namespace

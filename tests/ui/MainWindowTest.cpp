@@ -361,7 +361,8 @@ TEST(MainWindowSettings, WindowWritesNoSettingsFile) {
 
 // Opened (no command does), a file dialog is a real one with its settings.
 TEST_F(MainWindow, FileDialogOpensWithItsSettingsAndIsGoneAfterwards) {
-    // The opened dialog writes its history into the run's own settings.
+    // The opened dialog keeps its history in a private settings folder that
+    // goes with it (ChartExportTest.cpp checks that nothing is left).
     struct Seen {
         bool shown = false;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;

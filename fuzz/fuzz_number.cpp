@@ -4,15 +4,21 @@
 // locale (on the text with '.' for the separator) give its value. ParseFloat
 // and ParseSingle agree with them bit for bit, reject with the exact message,
 // and overflow exactly where the C library gives an infinity; with ".", ","
-// and a two-byte separator. Trim drops exactly the codes 0 to 32 at both ends.
+// and a two-byte separator; for the input itself and for a text near a double
+// or halfway between two (printf's digits) made from its first bytes. Trim
+// drops exactly the codes 0 to 32 at both ends.
 #include "Errors.h"
 #include "FuzzCheck.h"
 #include "NumberText.h"
 #include "ReferenceText.h"
 
+#include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace quendrix;
@@ -25,6 +31,50 @@ void checkParse(std::string_view text, std::string_view separator) {
                     reference::readDouble(text, separator));
     FUZZ_CHECK_SAME(outcomeOf([&] { return ParseSingle(text, separator); }),
                     reference::readSingle(text, separator));
+}
+
+// A text near a double, or near the point halfway between two neighbouring
+// doubles or floats (the hardest texts to round), as printf writes it with 1
+// to 40 significant digits; made from the first bytes of the input, so that
+// every run passes such texts whatever its corpus holds.
+void checkNearHalfway(std::string_view bytes, std::string_view separator) {
+    if (bytes.size() < 10)
+        return;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, bytes.data(), sizeof bits);
+    const double v = std::bit_cast<double>(bits);
+    if (!std::isfinite(v))
+        return;
+    // The halfway points are exact in long double: 64 significant bits.
+    long double target = v;
+    switch (static_cast<unsigned char>(bytes[9]) % 3) {
+    case 1: {
+        const long double next = v == DBL_MAX ? 0x1p1024L : std::nextafter(v, HUGE_VAL);
+        target = (target + next) / 2;
+        break;
+    }
+    case 2: {
+        const float f = static_cast<float>(v);
+        if (std::isinf(f))
+            return;
+        const long double next = f == FLT_MAX ? 0x1p128L : std::nextafter(f, HUGE_VALF);
+        target = (static_cast<long double>(f) + next) / 2;
+        break;
+    }
+    default:
+        break;
+    }
+    char buffer[64];
+    const int digits = static_cast<unsigned char>(bytes[8]) % 40;
+    std::snprintf(buffer, sizeof buffer, "%.*Le", digits, target);
+    std::string text;
+    for (const char* p = buffer; *p != 0; ++p) {
+        if (*p == '.')
+            text += separator;
+        else
+            text += *p;
+    }
+    checkParse(text, separator);
 }
 
 void checkTrim(std::string_view text) {
@@ -89,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     checkTrim(text);
     checkParse(text, separator);
+    checkNearHalfway(text, separator);
     if (separator != ".") {
         // The same text with this separator where it has a point.
         std::string swapped;

@@ -22,8 +22,7 @@ void limitFieldLength(QLineEdit* field) {
     pending->setInterval(0);
     QObject::connect(pending, &QTimer::timeout, field,
                      [] { reportError(QString::fromLatin1(fieldCutMessage())); });
-    QObject::connect(field, &QLineEdit::inputRejected, pending,
-                     [pending] { pending->start(); });
+    QObject::connect(field, &QLineEdit::inputRejected, pending, [pending] { pending->start(); });
 }
 
 } // namespace quendrix

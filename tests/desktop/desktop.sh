@@ -27,6 +27,7 @@ desktop_poll=0.05 # seconds between two looks at a condition
 desktop_name=desktop
 desktop_tmp=
 desktop_xvfb=
+desktop_python=python3
 desktop_collecting= # set while look() takes screenshots until its checks pass
 desktop_collected=()
 desktop_missed=0
@@ -91,6 +92,8 @@ desktop_init() {
   fi
   export DISPLAY=:$number
   log "display $DISPLAY ($size)"
+  # The interpreter itself, not a wrapper that would start with every call.
+  desktop_python=$(python3 -c 'import sys; print(sys.executable)')
 }
 
 desktop_cleanup() {
@@ -168,7 +171,7 @@ wait_until() {
 
 # Runs the window helper (tests/desktop/xwin.py); its waits report what they
 # waited for on stderr and return non-zero after the deadline.
-xwin() { python3 "$desktop_here/xwin.py" "$@"; }
+xwin() { "$desktop_python" "$desktop_here/xwin.py" "$@"; }
 
 # wait_window [--name REGEX] [--exclude ID...]: waits for a visible window of
 # the program (not a menu or tool tip) and prints its id, the topmost one.
@@ -184,8 +187,9 @@ wait_gone() { xwin gone "$1"; }
 wait_focus() { xwin focus "$1"; }
 # app_sync ID: returns once the program of window ID has handled all input
 # given so far and sent what it drew in response (a ping through its event
-# queue). For checks that something did NOT happen, and screenshots that
-# check nothing.
+# queue). ID is a window that stays open, such as the main window: a window
+# closed by that input answers no more. For checks that something did NOT
+# happen, and screenshots that check nothing.
 app_sync() { xwin sync "$1"; }
 # Asks window ID to close, as a window manager's close button does.
 close_window() { xwin close "$1"; }

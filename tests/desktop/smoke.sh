@@ -39,10 +39,10 @@ click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 press_keys() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 20 "$1"; }
 
-# Saves the whole screen as NAME.png once window ID's program has handled the
-# input so far and drawn its answer.
+# Saves the whole screen as NAME.png once the program has handled the input
+# so far and drawn its answer.
 shot() {
-  app_sync "$2" || die "the program did not answer before the screenshot $1"
+  app_sync "$main_window" || die "the program did not answer before the screenshot $1"
   screenshot "$out/$1.png"
   echo "screenshot: $out/$1.png"
 }
@@ -68,7 +68,7 @@ step_main_window() {
   menu_height=$((h - 555))
   local dx=$((x - (1920 - w) / 2)) dy=$((y - (1080 - h) / 2))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "window not centred (off by $dx,$dy)"
-  shot main-window "$main_window"
+  shot main-window
   local visible
   visible=$(app_windows | wc -l)
   [ "$visible" -eq 1 ] || fail "$visible visible windows, expected the main window alone"
@@ -79,7 +79,7 @@ step_main_window() {
 step_convert() {
   # "Convert" (btn1, 128 x 25) at 243, 27 in grp3 at 8, 8.
   click_client $((8 + 243 + 64)) $((8 + 27 + 12))
-  shot converted "$main_window"
+  shot converted
   # The coefficient field edt2 at 134, 63 in grp1 at 14, 57 in grp3.
   click_client $((8 + 14 + 134 + 30)) $((8 + 57 + 63 + 10))
   press_keys ctrl+a
@@ -87,7 +87,7 @@ step_convert() {
   click_client $((8 + 243 + 64)) $((8 + 27 + 12))
   local box
   box=$(wait_window --name '^Quendrix$' --exclude "$main_window") || die "no error report for \"2 000\""
-  shot error-report "$box"
+  shot error-report
   wait_focus "$box" || fail "the error report does not have the focus"
   press_keys Return
   wait_gone "$box" || fail "Enter does not close the error report"

@@ -14,6 +14,7 @@ program ended first.
   xwin.py gone   ID [--timeout S]          the window is closed or hidden
   xwin.py focus  ID [--timeout S]          the window has the keyboard focus
   xwin.py sync   ID [--timeout S]          the program has handled all input so far
+                                           (ID: a window that stays, the main window)
   xwin.py close  ID                        asks the window to close
   xwin.py geometry ID                      prints X Y WIDTH HEIGHT (root coordinates)
 
@@ -347,7 +348,8 @@ def command_sync(display, args):
     a few times in a row. The answer travels through the program's event
     queue behind the input sent before it, and each further round takes at
     least one more turn of its event loop, so once the last answer is in,
-    the program has handled that input and sent what it drew in response."""
+    the program has handled that input and sent what it drew in response.
+    The window must outlive the input: a destroyed window answers nothing."""
     display.x.XSelectInput(display.dpy, display.root,
                            STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
     protocols, ping = display.atom("WM_PROTOCOLS"), display.atom("_NET_WM_PING")
@@ -359,6 +361,10 @@ def command_sync(display, args):
             return 1
 
         def answered():
+            if display.attributes(args.window) is None:
+                print("xwin: window %d was destroyed before it answered" % args.window,
+                      file=sys.stderr)
+                sys.exit(1)
             while display.x.XPending(display.dpy):
                 display.x.XNextEvent(display.dpy, ctypes.byref(event))
                 message = event.xclient

@@ -78,8 +78,9 @@ desktop_init() {
   mkdir "$desktop_tmp/config" "$desktop_tmp/cache" "$desktop_tmp/data"
   export XDG_RUNTIME_DIR=$desktop_tmp/runtime XDG_CONFIG_HOME=$desktop_tmp/config
   export XDG_CACHE_HOME=$desktop_tmp/cache XDG_DATA_HOME=$desktop_tmp/data
-  # No session bus of the caller's desktop: the program talks to none.
-  unset DBUS_SESSION_BUS_ADDRESS
+  # A session bus that is not there (never the caller's desktop's, and none
+  # started on demand): the program works without one.
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 
   mkfifo "$desktop_tmp/displayfd"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
@@ -205,10 +206,11 @@ screenshot() { import -window root "$1"; }
 # passes all its checks or the deadline passes, then reports the checks of
 # the last screenshot. So a check never runs before the program has drawn.
 look() {
-  local file=$1 checks=$2 deadline=$((SECONDS + desktop_timeout)) entry
+  local file=$1 checks=$2 deadline=$((SECONDS + desktop_timeout)) entry shots=0
   shift 2
   while :; do
     screenshot "$file"
+    shots=$((shots + 1))
     desktop_collected=()
     desktop_missed=0
     desktop_collecting=1
@@ -221,6 +223,7 @@ look() {
     fi
     sleep "$desktop_poll"
   done
+  [ "$shots" -eq 1 ] || log "$shots screenshots for $checks"
   for entry in "${desktop_collected[@]}"; do
     "${entry%% *}" "${entry#* }"
   done

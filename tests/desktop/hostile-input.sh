@@ -54,9 +54,6 @@ app_start "$exe"
 main=$(wait_window --name '^Quendrix$') || die "the main window did not open"
 read -r _ _ _ main_height < <(window_geometry "$main")
 menu_height=$((main_height - 555))
-if [ "$menu_height" -lt 0 ] || [ "$menu_height" -gt 40 ]; then
-  menu_height=$(( main_height > 555 ? main_height - 555 : 20 ))
-fi
 
 xclip -selection clipboard -i "$text"
 log "$(stat -c %s "$text") bytes on the clipboard"
@@ -70,8 +67,10 @@ fields=(
   "edt6 $((8 + 147 + 30)) $((279 + 29 + 10)) btn2"
   "edt3 $((8 + 14 + 134 + 30)) $((8 + 159 + 57 + 10)) -"
 )
-button_btn1="$((8 + 243 + 64)) $((8 + 27 + 12))"
-button_btn2="$((8 + 243 + 64)) $((279 + 26 + 12))"
+declare -A buttons=(
+  [btn1]="$((8 + 243 + 64)) $((8 + 27 + 12))"
+  [btn2]="$((8 + 243 + 64)) $((279 + 26 + 12))"
+)
 
 shot=0
 for entry in "${fields[@]}"; do
@@ -96,8 +95,8 @@ for entry in "${fields[@]}"; do
   button_time=-
   if [ "$button" != - ]; then
     start=$(now)
-    # shellcheck disable=SC2086 # the button's two coordinates
-    click_client $(eval echo "\$button_$button")
+    read -r bx by <<<"${buttons[$button]}"
+    click_client "$bx" "$by"
     report_box "$button read $name"
     button_time=$(since "$start")
     if [ $shot -eq 0 ]; then

@@ -238,6 +238,10 @@ void TForm1::describeForAccessibility() {
     for (const auto& [field, name] : names)
         field->setAccessibleName(QString::fromLatin1(name));
 
+    // A group inside a group is named by its own caption, not the outer one's.
+    for (QGroupBox* group : {grp1, grp2, grp5, grp6})
+        group->setAccessibleName(group->title());
+
     // The captions in Chinese only.
     nameInEnglish(grp3, QStringLiteral("Single-point conversion"));
     nameInEnglish(grp4, QStringLiteral("Parameter curve"));

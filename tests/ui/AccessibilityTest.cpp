@@ -115,6 +115,11 @@ TEST_F(MainWindowAccessibility, ChineseCaptionsHaveEnglishNamesAndToolTips) {
         EXPECT_EQ(accessibleName(c.widget), QString::fromLatin1(c.english));
         EXPECT_EQ(c.widget->toolTip(), QString::fromLatin1(c.english));
     }
+    // A group inside them is named by its own caption, not by theirs.
+    for (QGroupBox* group : {form->grp1, form->grp2, form->grp5, form->grp6}) {
+        SCOPED_TRACE(group->objectName().toStdString());
+        EXPECT_EQ(accessibleName(group), group->title());
+    }
 }
 
 TEST_F(MainWindowAccessibility, GroupToolTipShowsOverItsTitleOnlyNotOverItsFields) {
@@ -145,9 +150,8 @@ TEST_F(MainWindowAccessibility, ChartIsNamedAndItsDescriptionTellsPointsAndRange
     EXPECT_EQ(accessibleDescription(form->cht1), "No points. x: X AXIS, y: Y AXIS.");
 
     QTest::mouseClick(form->btn2, Qt::LeftButton);
-    EXPECT_EQ(accessibleDescription(form->cht1),
-              "36 points. x (KN*(s/m)^Cexp) from 2000 to 19500. "
-              "y (KN*(s/mm)^Cexp) from 126.191 to 1230.37.");
+    EXPECT_EQ(accessibleDescription(form->cht1), "36 points. x (KN*(s/m)^Cexp) from 2000 to 19500. "
+                                                 "y (KN*(s/mm)^Cexp) from 126.191 to 1230.37.");
 
     // A failed press leaves no points, and the titles of the units now selected.
     quendrix::test::pick(form->cbb8, 0);
@@ -200,9 +204,9 @@ TEST_F(MainWindowAccessibility, StatusBarLinkIsALinkThatCanBeFollowed) {
 TEST(DialogAccessibility, LinksAreAnnouncedAsLinksAndTheButtonsStayTheOnlyFocusableControls) {
     quendrix::test::PageRecorder pages;
     const auto about = std::make_unique<TAboutBox>(nullptr);
-    for (QWidget* label : {static_cast<QWidget*>(about->lbl6), static_cast<QWidget*>(about->lbl9),
-                           static_cast<QWidget*>(about->lbl11),
-                           static_cast<QWidget*>(about->lbl14)}) {
+    for (QWidget* label :
+         {static_cast<QWidget*>(about->lbl6), static_cast<QWidget*>(about->lbl9),
+          static_cast<QWidget*>(about->lbl11), static_cast<QWidget*>(about->lbl14)}) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(accessibleRole(label), QAccessible::Link);
         EXPECT_EQ(accessibleName(label), static_cast<QLabel*>(label)->text().simplified());
@@ -214,8 +218,9 @@ TEST(DialogAccessibility, LinksAreAnnouncedAsLinksAndTheButtonsStayTheOnlyFocusa
 
     const auto donation = std::make_unique<TDonationBox>(nullptr);
     EXPECT_EQ(accessibleRole(donation->lbl11), QAccessible::Link);
-    accessible(donation->lbl11)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    accessible(donation->lbl11)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(pages.requests().size(), 1);
     EXPECT_EQ(pages.requests()[0].address, donation->lbl11->text());
     for (const QWidget* w : donation->findChildren<QWidget*>())

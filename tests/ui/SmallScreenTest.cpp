@@ -35,7 +35,8 @@ using quendrix::test::MainWindowTest;
 // them with its three panes.
 void expectPanelsAndStatusBarWhole(const TForm1* form) {
     const QRect client = form->clientArea()->rect();
-    for (const QWidget* panel : {static_cast<QWidget*>(form->grp3), static_cast<QWidget*>(form->grp4)})
+    for (const QWidget* panel :
+         {static_cast<QWidget*>(form->grp3), static_cast<QWidget*>(form->grp4)})
         EXPECT_TRUE(client.contains(panel->geometry())) << panel->objectName().toStdString();
     EXPECT_EQ(form->grp3->geometry(), QRect(8, 8, 384, 265));
     EXPECT_EQ(form->grp4->geometry(), QRect(8, 279, 384, 242));
@@ -59,8 +60,8 @@ TEST_F(MinimumSize, KeepsBothPanelsAndTheStatusBarWhole) {
     EXPECT_EQ(form->cht1->width(), 0);
 
     // Back at the design size, everything is where it was.
-    form->resize(form->size() + (QSize(TForm1::ClientWidth, TForm1::ClientHeight) -
-                                 form->clientArea()->size()));
+    form->resize(form->size() +
+                 (QSize(TForm1::ClientWidth, TForm1::ClientHeight) - form->clientArea()->size()));
     QCoreApplication::processEvents();
     EXPECT_EQ(form->cht1->geometry(), QRect(403, 8, 759, 514));
 }
@@ -107,10 +108,10 @@ TEST_F(SmallScreen, WindowOpensFittedIntoTheScreenAndCentred) {
     const QRect frame = form->frameGeometry();
     std::printf("  screen %dx%d at scale %.2f: available %dx%d, window frame %dx%d at %d,%d,"
                 " client %dx%d (%dx%d device pixels)\n",
-                screen->geometry().width(), screen->geometry().height(),
-                form->devicePixelRatioF(), available.width(), available.height(), frame.width(),
-                frame.height(), frame.x(), frame.y(), form->clientArea()->width(),
-                form->clientArea()->height(), qRound(frame.width() * form->devicePixelRatioF()),
+                screen->geometry().width(), screen->geometry().height(), form->devicePixelRatioF(),
+                available.width(), available.height(), frame.width(), frame.height(), frame.x(),
+                frame.y(), form->clientArea()->width(), form->clientArea()->height(),
+                qRound(frame.width() * form->devicePixelRatioF()),
                 qRound(frame.height() * form->devicePixelRatioF()));
     EXPECT_TRUE(available.contains(frame)) << "the window sticks out of the screen";
     EXPECT_EQ(frame.width(), available.width()) << "the width shrinks to the screen's";

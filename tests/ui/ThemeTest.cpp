@@ -2,10 +2,10 @@
 // The main window and the dialogs under a dark desktop palette (Fusion) and
 // under the light one: screenshots of the real widgets, with the contrast of
 // text against its background measured at the places that hold text.
+#include "Theme.h"
 #include "About.h"
 #include "DonationForm.h"
 #include "StatusBar.h"
-#include "Theme.h"
 #include "UiTestSupport.h"
 #include "Unit1.h"
 
@@ -205,8 +205,8 @@ TEST_F(DarkTheme, StatusBarKeepsItsLightGradientAndBlackLink) {
     EXPECT_EQ(form->rzfldsts2->palette().color(QPalette::WindowText), QColor(Qt::black));
     const QPoint middle = form->rzstsbr2->mapTo(form, QPoint(form->rzstsbr2->width() - 40, 12));
     EXPECT_GE(QColor(shot.pixel(middle)).lightness(), 200) << "the gradient stays light";
-    const double link = textContrast(shot, placeIn(form, form->rzfldsts2,
-                                                   form->rzfldsts2->contentsRect()));
+    const double link =
+        textContrast(shot, placeIn(form, form->rzfldsts2, form->rzfldsts2->contentsRect()));
     EXPECT_GE(link, 4.5);
 }
 

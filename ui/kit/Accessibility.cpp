@@ -3,14 +3,14 @@
 
 #include "HoverLabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
@@ -75,7 +75,8 @@ public:
     explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value || (t == QAccessible::Name && list()->accessibleName().isEmpty()))
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && list()->accessibleName().isEmpty()))
             return list()->currentText();
         return QAccessibleWidget::text(t);
     }

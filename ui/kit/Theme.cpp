@@ -13,9 +13,9 @@ double linearChannel(double value) {
 }
 
 constexpr QPalette::ColorRole FaceRoles[] = {
-    QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
-    QPalette::Light,  QPalette::Midlight,   QPalette::Mid,    QPalette::Dark,
-    QPalette::Shadow,
+    QPalette::Window,     QPalette::WindowText, QPalette::Button,
+    QPalette::ButtonText, QPalette::Light,      QPalette::Midlight,
+    QPalette::Mid,        QPalette::Dark,       QPalette::Shadow,
 };
 
 constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive,

@@ -9,6 +9,7 @@
 #include "Dispatch.h"
 #include "DonationForm.h"
 #include "EngineText.h"
+#include "FieldLimit.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Sweep.h"
@@ -20,7 +21,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -58,9 +58,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createChartPlace();
     createCurvePanel();
     createStatusBar();
-    // The number fields hold any text: no length limit of their own.
     for (QLineEdit* field : {edt1, edt2, edt3, edt4, edt6})
-        field->setMaxLength(std::numeric_limits<int>::max());
+        limitFieldLength(field);
     arrangeTabOrder();
     describeForAccessibility();
     connectHandlers();

@@ -22,14 +22,17 @@ if [ -z "${QUENDRIX_PRIVATE_BUS:-}" ]; then
   QUENDRIX_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-# shellcheck source=a11y-lib.sh
-source "$here/a11y-lib.sh"
-desktop_init accessibility dbus-send
+bus=$DBUS_SESSION_BUS_ADDRESS
+# shellcheck source=desktop.sh
+source "$here/desktop.sh"
+desktop_init accessibility 1920x1080 dbus-send
+# The library gives the program no session bus; this test gives it its own.
+export DBUS_SESSION_BUS_ADDRESS=$bus
+# The system's interpreter, which has the accessibility bindings.
+atspi_python=/usr/bin/python3
 [ -x /usr/libexec/at-spi-bus-launcher ] || die "at-spi2-core is missing (run scripts/bootstrap)"
-"$desktop_python" -c 'import pyatspi' 2>/dev/null || die "python3-pyatspi is missing (run scripts/bootstrap)"
+"$atspi_python" -c 'import pyatspi' 2>/dev/null || die "python3-pyatspi is missing (run scripts/bootstrap)"
 mkdir -p "$out"
-
-display_start 1920x1080
 # Switch accessibility on, as a desktop does for a screen reader: the
 # accessibility bus starts, and Qt's bridge talks to it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -37,7 +40,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   variant:boolean:true >/dev/null || die "the accessibility bus did not start"
 
 app_start "$exe"
-wait_window '^Quendrix$' >/dev/null || die "the main window did not open"
+wait_window --name '^Quendrix$' >/dev/null || die "the main window did not open"
 
 host=$(sed -n 's/^inline constexpr char HomeHost\[\] = "\(.*\)";/\1/p' "$here/../../ui/Deployment.h")
 [ -n "$host" ] || die "no host name in ui/Deployment.h"
@@ -62,7 +65,7 @@ expected=$(printf '%s\t%s\n' \
   "chart" "Parameter curve chart" \
   "link" "$host")
 
-if "$desktop_python" "$here/atspi_tree.py" Quendrix \
+if "$atspi_python" "$here/atspi_tree.py" Quendrix \
   --press "Plot parameter curve" \
   --expect-description "Parameter curve chart" \
   "36 points. x (KN*(s/m)^Cexp) from 2000 to 19500. y (KN*(s/mm)^Cexp) from 126.191 to 1230.37." \

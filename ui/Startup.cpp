@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
+#include "Accessibility.h"
 #include "Designer.h"
 #include "ErrorReport.h"
 #include "ExportOptions.h"
@@ -64,6 +65,7 @@ void initialiseApplication() {
     // The desktop finds the entry, and so the name and icon, by this id.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(identity::ApplicationId));
     installFontSubstitutes();
+    installAccessibleInterfaces();
 }
 
 template <typename Form>

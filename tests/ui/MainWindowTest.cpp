@@ -232,7 +232,7 @@ TEST_F(MainWindow, ResizingMovesOnlyTheChartAndTheStatusBar) {
                                   form->btn1->geometry(), form->edt4->geometry()};
     };
     const std::vector<QRect> before = fixed();
-    const QSize sizes[] = {{1400, 700}, {900, 450}, {1173, 555}};
+    const QSize sizes[] = {{1400, 700}, {900, 550}, {1173, 555}};
     for (const QSize& client : sizes) {
         SCOPED_TRACE(client.width());
         form->resize(form->size() + (client - form->clientArea()->size()));

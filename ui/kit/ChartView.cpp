@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartView.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -163,17 +165,20 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent), series_(*this) {
     // the legend column.
     auto* group = new QCPMarginGroup(this);
     axisRect()->setMarginGroup(QCP::msTop | QCP::msBottom, group);
+    updateDescription();
 }
 
 ChartView::~ChartView() = default;
 
 void ChartView::setLeftAxisTitle(const QString& text) {
     yAxis->setLabel(text);
+    updateDescription();
     scheduleRedraw();
 }
 
 void ChartView::setBottomAxisTitle(const QString& text) {
     xAxis->setLabel(text);
+    updateDescription();
     scheduleRedraw();
 }
 
@@ -209,6 +214,7 @@ void ChartView::seriesChanged() {
     bool found = false;
     const QCPRange values = series_.graph_->getValueRange(found);
     valueExtent_ = found ? std::optional(values) : std::nullopt;
+    updateDescription();
     scheduleRedraw();
 }
 
@@ -225,6 +231,32 @@ bool ChartView::applyAxisRanges() {
     xAxis->setRange(keys);
     yAxis->setRange(values);
     return xAxis->range() != oldKeys || yAxis->range() != oldValues;
+}
+
+QString ChartView::describe() const {
+    // Numbers as the user's locale writes them, six significant digits, no
+    // group separators: as a screen reader reads the fields.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&locale](double v) { return locale.toString(v, 'g', 6); };
+    const auto range = [&number](const char* axis, const QString& title, const QCPRange& r) {
+        return QStringLiteral("%1 (%2) from %3 to %4.")
+            .arg(QLatin1String(axis), title, number(r.lower), number(r.upper));
+    };
+    const int count = series_.count();
+    if (count == 0)
+        return QStringLiteral("No points. x: %1, y: %2.").arg(xAxis->label(), yAxis->label());
+    QString text =
+        count == 1 ? QStringLiteral("1 point. ") : QStringLiteral("%1 points. ").arg(count);
+    text += range("x", xAxis->label(), *keyExtent_);
+    text += u' ';
+    text += valueExtent_ ? range("y", yAxis->label(), *valueExtent_)
+                         : QStringLiteral("y (%1): no finite value.").arg(yAxis->label());
+    return text;
+}
+
+void ChartView::updateDescription() {
+    setAccessibleDescription(describe());
 }
 
 void ChartView::updateLayout() {

@@ -96,6 +96,11 @@ public:
     // Diameter of the circle markers in pixels.
     static constexpr double MarkerSize = 8.0;
 
+    // What the chart shows, in words, for assistive technology: the number
+    // of points and the ranges of x and y with the axis titles. It is the
+    // chart's accessible description and follows every change.
+    QString describe() const;
+
 protected:
     void updateLayout() override;
 
@@ -110,6 +115,8 @@ private:
     // Sets the axis ranges to the data's extent, widened so that markers at
     // the ends fit inside the plot area. True when a range changed.
     bool applyAxisRanges();
+    // Sets the accessible description to describe().
+    void updateDescription();
 
     LineSeries series_;
     // The extent of the data: the keys of every point, the values of the drawn

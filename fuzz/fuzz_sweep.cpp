@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walk and its guard: the guard passes a range exactly when its walk
-// ends within MaxSweepPoints points; a passed walk hands over increasing x
-// below the end, each with the conversion's own y, and never more points than
-// the limit; a refused one hands over nothing.
+// ends within MaxSweepPoints points; a passed walk hands over x = Start,
+// then each x plus Step (IEEE addition), while x is below End, never more
+// points than the limit, with y equal bit for bit to the MPFR model of the
+// conversion (ConversionModel.h) on a sample of the points; a walk that fails
+// fails with the error the model or the addition gives at the next x; a
+// refused one hands over nothing.
+#include "ConversionModel.h"
 #include "Errors.h"
 #include "FuzzCheck.h"
 #include "Sweep.h"
@@ -34,6 +38,27 @@ std::size_t unguardedCount(const SweepRange& r) {
     for (double x = r.Start; x < r.End && n <= MaxSweepPoints; x += r.Step)
         ++n;
     return n;
+}
+
+ConversionModel& model() {
+    static ConversionModel m;
+    return m;
+}
+
+// Which points have their y held against the model: the first ones, then a
+// thin sample (the model costs far more than the walk).
+bool sampled(std::size_t index) {
+    return index < 32 || index % 4099 == 0;
+}
+
+// x + step under the arithmetic rule.
+Outcome addition(double x, double step) {
+    const double sum = x + step;
+    if (std::isnan(x) || std::isnan(step) || std::isnan(sum))
+        return invalidOpOutcome();
+    if (std::isinf(sum) && std::isfinite(x) && std::isfinite(step))
+        return overflowOutcome();
+    return valueOutcome(sum);
 }
 
 } // namespace
@@ -76,13 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(passed == (expected <= MaxSweepPoints));
 
     std::size_t count = 0;
-    double previous = -INFINITY;
-    bool failed = false;
+    double previous = 0;
+    Outcome failure;
     try {
         SweepPoints(range, alpha, factors, [&](double x, double y) {
             FUZZ_CHECK(count < MaxSweepPoints);
-            FUZZ_CHECK(x < range.End && (count == 0 || x > previous));
-            FUZZ_CHECK(sameBits(y, ConvertCoefficient(alpha, x, factors)));
+            const double expectedX = count == 0 ? range.Start : previous + range.Step;
+            FUZZ_CHECK(sameBits(x, expectedX) && x < range.End);
+            if (sampled(count))
+                FUZZ_CHECK_SAME(valueOutcome(y), model().convert(alpha, x, factors));
             previous = x;
             ++count;
         });
@@ -90,9 +117,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!passed && count == 0);
         return 0;
     } catch (const EMathError&) {
-        failed = true;
+        failure = outcomeOf([&]() -> double { throw; });
     }
     FUZZ_CHECK(passed);
-    FUZZ_CHECK(failed ? count <= expected : count == expected);
+    if (failure.failure == Failure::None) {
+        FUZZ_CHECK(count == expected);
+        return 0;
+    }
+    // The walk stopped at the next x: its addition failed, or its conversion.
+    FUZZ_CHECK(count <= expected);
+    if (count == 0) {
+        FUZZ_CHECK_SAME(failure, model().convert(alpha, range.Start, factors));
+        return 0;
+    }
+    const Outcome next = addition(previous, range.Step);
+    if (next.failure != Failure::None) {
+        FUZZ_CHECK_SAME(failure, next);
+        return 0;
+    }
+    FUZZ_CHECK(next.value < range.End);
+    FUZZ_CHECK_SAME(failure, model().convert(alpha, next.value, factors));
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "ModalDialog.h"
 #include "Pictures.h"
 #include "QuendrixIdentity.h"
+#include "Theme.h"
 #include "WebLinks.h"
 
 #include <QKeyEvent>
@@ -40,8 +41,10 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setSizeGripEnabled(false);
     setFont(designFont("MS Sans Serif", 11));
     // The button face as the window's background (the background role stays
-    // the window's, so the labels draw in their window-text colour).
-    QPalette face = palette();
+    // the window's, so the labels draw in their window-text colour). The
+    // labels' colours are fixed dark ones: under a dark desktop theme the
+    // face stays light, so they can be read.
+    QPalette face = withLightFace(palette());
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
@@ -90,6 +93,12 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
     // The button is the only control that takes the focus.
     OKButton->setFocus(Qt::OtherFocusReason);
+
+    // The link labels are announced as links.
+    lbl6->setLink(true);
+    lbl9->setLink(true);
+    lbl11->setLink(true);
+    lbl14->setLink(true);
 
     connectHandler(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connectHandler(lbl6, &HoverLabel::mouseLeft, this, &TAboutBox::lbl6MouseLeave);

@@ -6,6 +6,7 @@
 #include "Dispatch.h"
 #include "ModalDialog.h"
 #include "Pictures.h"
+#include "Theme.h"
 #include "WebLinks.h"
 
 #include <QKeyEvent>
@@ -42,8 +43,10 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
     setSizeGripEnabled(false);
     setFont(designFont("Tahoma", 11));
     // The button face as the window's background (the background role stays
-    // the window's, so the labels draw in their window-text colour).
-    QPalette face = palette();
+    // the window's, so the labels draw in their window-text colour). The
+    // labels' colours are fixed dark ones: under a dark desktop theme the
+    // face stays light, so they can be read.
+    QPalette face = withLightFace(palette());
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 
@@ -64,6 +67,9 @@ TDonationBox::TDonationBox(QWidget* owner) : QDialog(owner) {
     // The button is first in tab order and has the focus when the dialog
     // opens.
     btn1->setFocus(Qt::OtherFocusReason);
+
+    // The link labels are announced as links.
+    lbl11->setLink(true);
 
     connectHandler(btn1, &QPushButton::clicked, this, &TDonationBox::btn1Click);
     connectHandler(lbl11, &HoverLabel::clicked, this, &TDonationBox::lbl11Click);

@@ -6,6 +6,7 @@
 #include "EngineText.h"
 #include "Errors.h"
 #include "Exportexcel.h"
+#include "FieldLimit.h"
 #include "Placement.h"
 
 #include <QApplication>
@@ -113,6 +114,10 @@ TExportOptionForm::TExportOptionForm(QWidget* parent) : QDialog(parent) {
     grp6 = makeGroup(this, "grp6", QStringLiteral("Export Mode"), {237, 357, 215, 81});
     rb1 = makeRadioButton(grp6, "rb1", QStringLiteral("Single Output"), checkPlace(22), true);
     rb2 = makeRadioButton(grp6, "rb2", QStringLiteral("Combined Output"), checkPlace(48), false);
+
+    // Every field, the editable lists' too, holds what a field holds.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        limitFieldLength(field);
 
     // No button is the dialog's default: Enter in a field does nothing.
     btn1 = makeButton(this, "btn1", QStringLiteral("Update"), {237, 444, 96, 25});

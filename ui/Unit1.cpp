@@ -2,12 +2,14 @@
 #include "Unit1.h"
 
 #include "About.h"
+#include "Accessibility.h"
 #include "Convert.h"
 #include "Deployment.h"
 #include "Designer.h"
 #include "Dispatch.h"
 #include "DonationForm.h"
 #include "EngineText.h"
+#include "FieldLimit.h"
 #include "Pictures.h"
 #include "Placement.h"
 #include "Sweep.h"
@@ -19,7 +21,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 
@@ -56,12 +58,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createChartPlace();
     createCurvePanel();
     createStatusBar();
-    // The number fields hold any text: no length limit of their own.
     for (QLineEdit* field : {edt1, edt2, edt3, edt4, edt6})
-        field->setMaxLength(std::numeric_limits<int>::max());
+        limitFieldLength(field);
     arrangeTabOrder();
+    describeForAccessibility();
     connectHandlers();
     client_->installEventFilter(this);
+    client_->setMinimumSize(MinimumClientWidth, MinimumClientHeight);
     resize(ClientWidth, ClientHeight + mm1->sizeHint().height());
     layoutAnchored();
 
@@ -204,6 +207,54 @@ void TForm1::arrangeTabOrder() {
     edt2->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::describeForAccessibility() {
+    // Each caption is tied to its field, so assistive technology announces
+    // the field by it. The captions carry no access key, and a buddy adds
+    // none.
+    const std::pair<QLabel*, QWidget*> captions[] = {
+        {lbl1, edt1},  {lbl4, edt2},  {lbl2, cbb1},  {lbl3, cbb2},  {lbl6, edt3},
+        {lbl7, cbb3},  {lbl8, cbb4},  {lbl10, edt6}, {lbl11, edt4}, {lbl12, cbb5},
+        {lbl13, cbb6}, {lbl16, cbb7}, {lbl17, cbb8},
+    };
+    for (const auto& [caption, field] : captions)
+        caption->setBuddy(field);
+
+    // Both panels have fields of the same caption: the names tell them apart.
+    const std::pair<QWidget*, const char*> names[] = {
+        {edt1, "Single-point damping exponent (Cexp)"},
+        {edt2, "Input damping coefficient"},
+        {cbb1, "Input length unit"},
+        {cbb2, "Input force unit"},
+        {edt3, "Result: converted damping coefficient"},
+        {cbb3, "Output length unit"},
+        {cbb4, "Output force unit"},
+        {edt6, "Curve damping exponent (Cexp)"},
+        {edt4, "Curve damping coefficient range, start:step:end"},
+        {cbb5, "Curve input length unit"},
+        {cbb6, "Curve input force unit"},
+        {cbb7, "Curve output length unit"},
+        {cbb8, "Curve output force unit"},
+    };
+    for (const auto& [field, name] : names)
+        field->setAccessibleName(QString::fromLatin1(name));
+
+    // A group inside a group is named by its own caption, not the outer one's.
+    for (QGroupBox* group : {grp1, grp2, grp5, grp6})
+        group->setAccessibleName(group->title());
+
+    // The captions in Chinese only.
+    nameInEnglish(grp3, QStringLiteral("Single-point conversion"));
+    nameInEnglish(grp4, QStringLiteral("Parameter curve"));
+    nameInEnglish(btn2, QStringLiteral("Plot parameter curve"));
+
+    // The chart tells its points in its description (ChartView::describe).
+    cht1->setAccessibleName(QStringLiteral("Parameter curve chart"));
+
+    // The host name in the status bar is a link to the home page.
+    rzfldsts2->setLink(true);
+    rzfldsts2->setAccessibleDescription(QStringLiteral("Opens the home page in the web browser"));
+}
+
 void TForm1::connectHandlers() {
     connectHandler(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
     connectHandler(cbb1, &QComboBox::activated, this, &TForm1::cbb1Change);
@@ -228,8 +279,11 @@ void TForm1::layoutAnchored() {
     // four edges; the status bar is docked at the bottom over the full width.
     const int w = client_->width();
     const int h = client_->height();
-    cht1->setGeometry(ChartLeft, ChartTop, std::max(0, w - ChartLeft - ChartRight),
+    const QSize chart(std::max(0, w - ChartLeft - ChartRight),
                       std::max(0, h - ChartTop - ChartBottom));
+    cht1->setGeometry(ChartLeft, ChartTop, chart.width(), chart.height());
+    // Near the minimum size the chart has no room at all: it is not drawn.
+    cht1->setVisible(!chart.isEmpty());
     rzstsbr2->setGeometry(0, h - StatusBar::DefaultHeight, w, StatusBar::DefaultHeight);
 }
 
@@ -242,6 +296,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
     if (!shownOnce_ && !event->spontaneous()) {
         shownOnce_ = true;
+        // On a screen smaller than the design the window opens fitted into
+        // it: the chart takes what is left.
+        fitIntoScreen(*this);
         centreWindow(*this, nullptr);
     }
     QMainWindow::showEvent(event);

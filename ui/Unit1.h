@@ -28,6 +28,10 @@ public:
     // Design values of the window and its places.
     static constexpr int ClientWidth = 1173;
     static constexpr int ClientHeight = 555;
+    // The smallest client area: both panels whole with the margin they keep
+    // from the left edge on their right too, and the status bar below them.
+    static constexpr int MinimumClientWidth = 400;
+    static constexpr int MinimumClientHeight = 545;
 
     // The widgets, in the order of the window's design. All are owned by
     // the window; their object names are the member names.
@@ -127,6 +131,7 @@ private:
     void createChartPlace();
     void createStatusBar();
     void arrangeTabOrder();
+    void describeForAccessibility();
     void connectHandlers();
     void layoutAnchored();
 

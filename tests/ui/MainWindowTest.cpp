@@ -7,6 +7,7 @@
 #include "Dispatch.h"
 #include "ErrorReport.h"
 #include "Errors.h"
+#include "FieldLimit.h"
 #include "Placement.h"
 #include "StatusBar.h"
 #include "UiTestSupport.h"
@@ -14,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QLocale>
@@ -230,7 +232,7 @@ TEST_F(MainWindow, ResizingMovesOnlyTheChartAndTheStatusBar) {
                                   form->btn1->geometry(), form->edt4->geometry()};
     };
     const std::vector<QRect> before = fixed();
-    const QSize sizes[] = {{1400, 700}, {900, 450}, {1173, 555}};
+    const QSize sizes[] = {{1400, 700}, {900, 550}, {1173, 555}};
     for (const QSize& client : sizes) {
         SCOPED_TRACE(client.width());
         form->resize(form->size() + (client - form->clientArea()->size()));
@@ -622,6 +624,118 @@ TEST_F(MainWindow, FailureShowsTheRealMessageBox) {
     EXPECT_EQ(seen.parent, form);
     EXPECT_EQ(form->edt3->text(), "kept");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A text too long for a box, or one that holds line breaks or is read right
+// to left, is shown so that the box fits the screen and reads left to
+// right; the whole message is under "Show Details...". Ordinary texts stand
+// as they are.
+TEST(ErrorBoxText, OrdinaryTextsStandLongOnesShowTheirEndsAndCount) {
+    const QString phrase = QStringLiteral("' is not a valid floating point value.");
+    const QString digits200(200, u'7');
+    const QString digits201 = QString(100, u'1') + u'5' + QString(100, u'9');
+    struct Case {
+        const char* name;
+        QString report;
+        QString shown;   // empty: the report itself
+        bool hasDetails; // the whole report under "Show Details..."
+    };
+    const Case cases[] = {
+        {"ordinary", "'abc' is not a valid floating point value.", {}, false},
+        {"other message", "Floating point overflow.", {}, false},
+        {"integer message", "''4.5'' is not a valid integer value.", {}, false},
+        {"exactly 200 characters", u'\'' + digits200 + phrase, {}, false},
+        {"201 characters", u'\'' + digits201 + phrase,
+         u'\'' + QString(100, u'1') + QChar(0x2026) + QString(100, u'9') + phrase +
+             QStringLiteral("\n\nThe text between the quotes has 201 characters; the whole "
+                            "message is under Show Details."),
+         true},
+        {"line breaks shown as signs",
+         QStringLiteral("'20\n00\t1' is not a valid floating point value."),
+         QString::fromUtf8("'20\u21b500\u24091' is not a valid floating point value.\n\nThe text "
+                           "between the quotes has 7 characters; the whole message is under "
+                           "Show Details."),
+         true},
+        {"right to left mark",
+         QString::fromUtf8("'\u200f2000' is not a valid floating point value."),
+         QString::fromUtf8("\u200e'\u200f2000' is not a valid floating point value."), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const quendrix::ErrorBoxText box = quendrix::errorBoxText(c.report);
+        EXPECT_EQ(box.text, c.shown.isEmpty() ? c.report : c.shown);
+        EXPECT_EQ(box.details, c.hasDetails ? c.report : QString());
+        EXPECT_FALSE(box.text.isRightToLeft());
+    }
+    // Characters, not UTF-16 units, are counted and cut: a pair is never
+    // split.
+    const QString astral = QString::fromUtf8("\U0001d7ce"); // mathematical bold zero
+    QString wide;
+    for (int i = 0; i < 300; ++i)
+        wide += astral;
+    const QString shown = quendrix::errorBoxText(u'\'' + wide + phrase).text;
+    EXPECT_TRUE(shown.startsWith(u'\'' + wide.left(200) + QChar(0x2026) + wide.left(200) + phrase));
+    EXPECT_TRUE(shown.contains(QStringLiteral("has 300 characters")));
+}
+
+// The real box for texts of every size: it fits the screen with its OK
+// button, and shows up at once.
+TEST(ErrorBoxText, TheBoxFitsTheScreenWithItsOkButton) {
+    const QString phrase = QStringLiteral("' is not a valid floating point value.");
+    const QString texts[] = {
+        u'\'' + QString(150, u'8') + phrase,                               // one long word
+        u'\'' + QString(32767, u'7') + phrase,                             // a full field
+        u'\'' + QString(1 << 20, u'7') + phrase,                           // a megabyte
+        u'\'' + QString(20000, u'\n') + phrase,                            // many lines
+        QString::fromUtf8("'\u05d0\u05d1") + QString(5000, u'x') + phrase, // right to left
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.size());
+        std::unique_ptr<QMessageBox> box(quendrix::createErrorBox(text, nullptr));
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        const QRect available = box->screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(box->frameGeometry()))
+            << box->size().width() << " x " << box->size().height();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isVisible());
+        EXPECT_TRUE(available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+        EXPECT_EQ(box->text().isRightToLeft(), false);
+    }
+}
+
+// A field holds MaxFieldLength characters: a paste beyond is cut there and
+// the user is told once, after the paste; typing at the limit is told too.
+TEST_F(MainWindow, AFieldTellsOfTextCutAtItsLimit) {
+    ASSERT_EQ(form->edt2->maxLength(), quendrix::MaxFieldLength);
+    const QString told = QString::fromLatin1(quendrix::fieldCutMessage()) + u'.';
+    activate();
+    form->edt2->setFocus(Qt::OtherFocusReason);
+    form->edt2->selectAll();
+    QGuiApplication::clipboard()->setText(QString(40000, u'7'));
+    QTest::keyClick(form->edt2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(errors.messages().isEmpty()) << "told only once the paste is done";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.messages(), QStringList{told});
+    EXPECT_EQ(form->edt2->text(), QString(quendrix::MaxFieldLength, u'7'));
+
+    errors.clear();
+    QTest::keyClicks(form->edt2, "123"); // at the limit: three rejections, one report
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors.messages(), QStringList{told});
+
+    errors.clear();
+    form->edt2->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("2000"));
+    QTest::keyClick(form->edt2, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.messages().isEmpty());
+    EXPECT_EQ(form->edt2->text(), "2000");
+    for (QLineEdit* field : {form->edt1, form->edt3, form->edt4, form->edt6})
+        EXPECT_EQ(field->maxLength(), quendrix::MaxFieldLength)
+            << field->objectName().toStdString();
 }
 
 // -- regional settings with a decimal comma -----------------------------------------

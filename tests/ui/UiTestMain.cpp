@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Entry of every widget test binary: offscreen unless told otherwise, on a
 // 1920 x 1080 screen at 96 dpi (the main window is laid out for 96 dpi and
-// must fit to be centred), with a watchdog against modal widgets that
+// must fit to be centred; QUENDRIX_TEST_SCREEN names another size for the
+// tests of small screens), with a watchdog against modal widgets that
 // nobody closes (UiTestSupport.h).
 #include "Startup.h"
 #include "UiTestSupport.h"
@@ -66,10 +67,19 @@ void prepareEnvironment(const RunDirectory& dir) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen")
         return; // a platform (or offscreen options) chosen by the caller
+    // The screen is 1920 x 1080 unless QUENDRIX_TEST_SCREEN names another
+    // size (WIDTHxHEIGHT), for the tests of small screens.
+    int width = 1920;
+    int height = 1080;
+    const QByteArray screen = qgetenv("QUENDRIX_TEST_SCREEN");
+    if (const qsizetype x = screen.indexOf('x'); x > 0) {
+        width = screen.left(x).toInt();
+        height = screen.mid(x + 1).toInt();
+    }
     const std::filesystem::path config = dir.path() / "offscreen.json";
     std::ofstream out(config);
-    out << R"({"screens": [{"name": "Screen0", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
-           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"
+    out << R"({"screens": [{"name": "Screen0", "x": 0, "y": 0, "width": )" << width
+        << R"(, "height": )" << height << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"
         << '\n';
     out.close();
     if (out)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLocale>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
@@ -318,17 +319,21 @@ ChartView::ChartView(QWidget* parent) : QCustomPlot(parent), series_(*this) {
     readOut_->setVisible(false);
 
     setMouseTracking(true);
+
+    updateDescription();
 }
 
 ChartView::~ChartView() = default;
 
 void ChartView::setLeftAxisTitle(const QString& text) {
     yAxis->setLabel(text);
+    updateDescription();
     scheduleRedraw();
 }
 
 void ChartView::setBottomAxisTitle(const QString& text) {
     xAxis->setLabel(text);
+    updateDescription();
     scheduleRedraw();
 }
 
@@ -394,6 +399,7 @@ void ChartView::seriesChanged() {
     // The automatic view and the samples for it now, so the graph holds what
     // it will draw; the redraw itself waits for the event loop.
     updateLayout();
+    updateDescription();
     scheduleRedraw();
 }
 
@@ -435,6 +441,33 @@ void ChartView::resample() {
     line->set(samples.line, true);
     series_.graph_->setData(line);
     static_cast<SeriesGraph*>(series_.graph_)->setMarkers(std::move(samples.markers));
+}
+
+QString ChartView::describe() const {
+    // Numbers as the user's locale writes them, six significant digits, no
+    // group separators: as a screen reader reads the fields.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto number = [&locale](double v) { return locale.toString(v, 'g', 6); };
+    const auto range = [&number](const char* axis, const QString& title, const QCPRange& r) {
+        return QStringLiteral("%1 (%2) from %3 to %4.")
+            .arg(QLatin1String(axis), title, number(r.lower), number(r.upper));
+    };
+    const int count = series_.count();
+    if (count == 0)
+        return QStringLiteral("No points. x: %1, y: %2.").arg(xAxis->label(), yAxis->label());
+    QString text =
+        count == 1 ? QStringLiteral("1 point. ") : QStringLiteral("%1 points. ").arg(count);
+    text += keyExtent_ ? range("x", xAxis->label(), *keyExtent_)
+                       : QStringLiteral("x (%1): no finite value.").arg(xAxis->label());
+    text += u' ';
+    text += valueExtent_ ? range("y", yAxis->label(), *valueExtent_)
+                         : QStringLiteral("y (%1): no finite value.").arg(yAxis->label());
+    return text;
+}
+
+void ChartView::updateDescription() {
+    setAccessibleDescription(describe());
 }
 
 void ChartView::updateLayout() {

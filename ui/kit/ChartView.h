@@ -150,6 +150,11 @@ public:
     void writeData(const QString& path) const;
     void writeImage(const QString& path, ImageFormat format);
 
+    // What the chart shows, in words, for assistive technology: the number
+    // of points and the ranges of x and y with the axis titles. It is the
+    // chart's accessible description and follows every change.
+    QString describe() const;
+
 protected:
     void updateLayout() override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -181,6 +186,9 @@ private:
     // The vertical pixel of y on the plot (an infinity at the plot area's edge).
     double valuePixel(double y) const;
     bool writePdf(QIODevice& device);
+
+    // Sets the accessible description to describe().
+    void updateDescription();
 
     LineSeries series_;
     AxisScale keyScale_;

@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStringView>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quendrix {
@@ -18,7 +23,120 @@ ErrorPresenter& presenter() {
     return current;
 }
 
+// Characters shown of a long quoted text, at its beginning and at its end.
+constexpr qsizetype ShownEnds = 100;
+
+// Widest run of characters without a blank that the box's text may hold
+// before it gets a place to break the line: QMessageBox wraps its text at
+// about 500 pixels and breaks lines at blanks only.
+constexpr int WidestRun = 480;
+
+constexpr char16_t LeftToRightMark = 0x200e;
+constexpr char16_t ZeroWidthSpace = 0x200b;
+constexpr char16_t Ellipsis = 0x2026;
+
+// The number of characters (code points) of text.
+qsizetype characterCount(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text[i].isLowSurrogate())
+            ++count;
+    return count;
+}
+
+// Index of the first UTF-16 unit after the first count characters of text.
+qsizetype afterCharacters(QStringView text, qsizetype count) {
+    qsizetype i = 0;
+    for (; i < text.size() && count > 0; --count)
+        i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return i;
+}
+
+bool isLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Line breaks as a return arrow and other control characters as their
+// pictures (U+2400 onwards), so that none of them breaks a line or vanishes.
+QString withVisibleControls(QStringView text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (isLineBreak(c))
+            shown += QChar(0x21b5); // a return arrow
+        else if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            shown += QChar(0x2421);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+// Gives every run of characters without a blank that is wider than
+// WidestRun a place to break the line, so the box never grows wider than
+// the screen.
+QString withLineBreaksInLongRuns(const QString& text, const QFontMetrics& metrics) {
+    QString result;
+    result.reserve(text.size());
+    int runWidth = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            runWidth = 0;
+        } else if (!c.isLowSurrogate()) {
+            const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            runWidth += metrics.horizontalAdvance(text.mid(i, length));
+            if (runWidth > WidestRun) {
+                result += ZeroWidthSpace;
+                runWidth = metrics.horizontalAdvance(text.mid(i, length));
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString readLeftToRight(const QString& text) {
+    return text.isRightToLeft() ? QChar(LeftToRightMark) + text : text;
+}
+
 } // namespace
+
+ErrorBoxText errorBoxText(const QString& reportText) {
+    // "'text' is not a valid floating point value." and "''text'' is not a
+    // valid integer value.": the text is what lies between the first and
+    // the last quotes.
+    static const QRegularExpression conversion(
+        QStringLiteral("^('{1,2})(.*)\\1( is not a valid [a-z ]+ value\\.?)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = conversion.match(reportText);
+    if (!match.hasMatch())
+        return {readLeftToRight(reportText), {}};
+    const QStringView quoted = match.capturedView(2);
+    const qsizetype count = characterCount(quoted);
+    const bool hasLineBreak = std::any_of(quoted.begin(), quoted.end(), isLineBreak);
+    if (count <= LongQuotedText && !hasLineBreak)
+        return {readLeftToRight(reportText), {}};
+
+    QString shown;
+    if (count <= LongQuotedText) {
+        shown = withVisibleControls(quoted);
+    } else {
+        const qsizetype headEnd = afterCharacters(quoted, ShownEnds);
+        const qsizetype tailStart = afterCharacters(quoted, count - ShownEnds);
+        shown = withVisibleControls(quoted.first(headEnd)) + Ellipsis +
+                withVisibleControls(quoted.sliced(tailStart));
+    }
+    const QString quote = match.captured(1);
+    const QString text = quote + shown + quote + match.captured(3) +
+                         QStringLiteral("\n\nThe text between the quotes has %1 characters; "
+                                        "the whole message is under Show Details.")
+                             .arg(QLocale().toString(count));
+    return {readLeftToRight(text), readLeftToRight(reportText)};
+}
 
 QString applicationTitleFor(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();
@@ -57,10 +175,14 @@ ErrorPresenter setErrorPresenter(ErrorPresenter next) {
 }
 
 QMessageBox* createErrorBox(const QString& text, QWidget* parent) {
-    auto* box =
-        new QMessageBox(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
+    const ErrorBoxText shown = errorBoxText(text);
+    auto* box = new QMessageBox(QMessageBox::Critical, applicationTitle(), QString(),
+                                QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("errorReport"));
     box->setTextFormat(Qt::PlainText);
+    box->setText(withLineBreaksInLongRuns(shown.text, box->fontMetrics()));
+    if (!shown.details.isEmpty())
+        box->setDetailedText(shown.details);
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }

@@ -39,9 +39,24 @@ using ErrorPresenter = std::function<void(const QString& text)>;
 // restores the message box.
 ErrorPresenter setErrorPresenter(ErrorPresenter presenter);
 
-// Builds the report's message box: the text, the error icon, one OK button,
-// the application's title as caption, modal to parent (may be null).
-// The caller owns the box.
+// How the box shows a report text. An ordinary text stands as it is. Where
+// the text between the quotes of a conversion message ("'...' is not a
+// valid ...") has more than LongQuotedText characters or holds a line break,
+// the box shows its beginning and end with "…" between, control characters
+// as their visible pictures, and its character count; details then holds
+// the whole text. A text that would be read right to left is marked to be
+// read left to right, as the message is.
+struct ErrorBoxText {
+    QString text;
+    QString details; // empty when the text is shown whole
+};
+inline constexpr int LongQuotedText = 200;
+ErrorBoxText errorBoxText(const QString& reportText);
+
+// Builds the report's message box: the text (as errorBoxText() shows it,
+// never wider or taller than the screen can hold), the error icon, one OK
+// button, the application's title as caption, modal to parent (may be
+// null). The caller owns the box.
 QMessageBox* createErrorBox(const QString& text, QWidget* parent);
 
 // The real presenter: createErrorBox() over the active window, shown modally.

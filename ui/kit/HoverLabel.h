@@ -12,6 +12,11 @@ class HoverLabel : public QLabel {
 public:
     explicit HoverLabel(QWidget* parent = nullptr);
 
+    // A label that links to a page is announced as a link that assistive
+    // technology can follow (Accessibility.h).
+    bool isLink() const { return link_; }
+    void setLink(bool link) { link_ = link; }
+
 signals:
     // A left press and release inside the label.
     void clicked();
@@ -28,6 +33,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool link_ = false;
 };
 
 } // namespace quendrix

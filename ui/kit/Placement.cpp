@@ -16,6 +16,33 @@ QPoint centredOn(const QRect& over, const QSize& frame, const QRect& available) 
             std::max(available.top(), std::min(y, available.bottom() + 1 - frame.height()))};
 }
 
+QSize fittedSize(const QSize& frame, const QSize& margins, const QSize& minimum,
+                 const QRect& available) {
+    const auto fit = [](int frameSide, int margin, int minimumSide, int availableSide) {
+        const int side = frameSide - margin;
+        if (frameSide <= availableSide)
+            return side;
+        return std::max(minimumSide, availableSide - margin);
+    };
+    return {fit(frame.width(), margins.width(), minimum.width(), available.width()),
+            fit(frame.height(), margins.height(), minimum.height(), available.height())};
+}
+
+void fitIntoScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect frame = window.frameGeometry();
+    const QSize margins = frame.size() - window.size();
+    const QSize size =
+        fittedSize(frame.size(), margins, window.minimumSizeHint().expandedTo(window.minimumSize()),
+                   screen->availableGeometry());
+    if (size != window.size())
+        window.resize(size);
+}
+
 void centreWindow(QWidget& window, const QWidget* over) {
     const QScreen* screen = over != nullptr ? over->screen() : window.screen();
     if (screen == nullptr)

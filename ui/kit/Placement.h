@@ -18,6 +18,18 @@ namespace quendrix {
 // left.
 QPoint centredOn(const QRect& over, const QSize& frame, const QRect& available);
 
+// Size of a window whose frame is frame, with the frame margins margins
+// (frame less the window's own size), made to fit into available: each side
+// that sticks out shrinks to fit, but not below minimum (the window's
+// minimum size); a side that fits keeps its size.
+QSize fittedSize(const QSize& frame, const QSize& margins, const QSize& minimum,
+                 const QRect& available);
+
+// Shrinks window, about to be shown, so that its frame fits into its
+// screen's available area, as far as its minimum size allows. A window that
+// fits is left as it is.
+void fitIntoScreen(QWidget& window);
+
 // Moves window, about to be shown, so that its frame is centred on over's
 // frame, or on its screen's available area when over is null. A window
 // that the window manager has not framed yet has no frame margins of its

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusBar.h"
 
+#include "Theme.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -27,6 +31,27 @@ StatusBar::StatusBar(QWidget* parent)
     layout_->addStretch(1);
     layout_->addWidget(grip_, 0, Qt::AlignRight | Qt::AlignBottom);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    followFace();
+}
+
+void StatusBar::changeEvent(QEvent* event) {
+    // The palette changes when the window's (or the desktop's) does, or
+    // when the bar moves to another parent.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        followFace();
+    QWidget::changeEvent(event);
+}
+
+void StatusBar::followFace() {
+    if (followingFace_)
+        return;
+    const QPalette inherited =
+        parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+    followingFace_ = true;
+    // An empty palette inherits every role; the light face's roles replace
+    // the inherited ones.
+    setPalette(hasLightFace(inherited) ? QPalette() : lightFaceRoles());
+    followingFace_ = false;
 }
 
 void StatusBar::addPane(StatusPane* pane, int width) {

@@ -2,7 +2,8 @@
 #pragma once
 // Our status bar: a gradient strip docked at the bottom of a window, text
 // panes docked to its left edge in the order they are added, and a size grip
-// at the right.
+// at the right. The strip is light with dark text under any desktop theme: a
+// dark theme's face would leave the black link unreadable (Theme.h).
 
 #include "HoverLabel.h"
 
@@ -49,8 +50,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Takes the face and text colours of the palette it inherits when that
+    // face is light, otherwise those of a light face.
+    void followFace();
+
+    bool followingFace_ = false;
     QHBoxLayout* layout_;
     QSizeGrip* grip_;
     QList<StatusPane*> panes_;

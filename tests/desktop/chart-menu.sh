@@ -178,7 +178,7 @@ grep -q "^$tmp/" <<<"$written" && pass "the save dialog's settings went to a pri
 left=$(find "$tmp" "$home" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" -mindepth 1 \
   ! -path "$docs" ! -path "$docs/*")
 [ -z "$left" ] && pass "no settings file and no temporary file left" || fail "files left behind: $left"
-[ "$(cd "$docs" && ls | tr '\n' ' ')" = "chart.pdf chart.png points.csv " ] &&
-  pass "the chosen files and nothing else in the folder" ||
-  fail "the folder holds $(cd "$docs" && ls -A | tr '\n' ' ')"
+saved=$(find "$docs" -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
+[ "$saved" = "chart.pdf chart.png points.csv " ] &&
+  pass "the chosen files and nothing else in the folder" || fail "the folder holds $saved"
 desktop_finish

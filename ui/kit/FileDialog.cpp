@@ -17,7 +17,9 @@ namespace {
 // For its life, Qt's user settings (where a QFileDialog reads and, when it
 // is destroyed, writes its history) live in a private temporary folder,
 // removed afterwards with whatever was written into it. Quendrix itself
-// never uses QSettings, so nothing else is redirected.
+// never uses QSettings, so nothing else is redirected. (Settings files are
+// Qt's user settings on the XDG desktops this build is for; the folder put
+// back afterwards is Qt's default there.)
 class PrivateQtSettings {
 public:
     PrivateQtSettings() {

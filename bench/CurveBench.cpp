@@ -20,8 +20,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -162,8 +164,23 @@ bool check(const TForm1& form, const Range& r) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on a 1920 x 1080 screen at 96 dpi, where the window opens at
+    // its design size (on the offscreen default of 800 x 600 it is fitted
+    // into the screen, the chart half as wide).
+    const QTemporaryDir screenDir;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString config = screenDir.filePath("offscreen.json");
+        QFile file(config);
+        if (screenDir.isValid() && file.open(QIODevice::WriteOnly) &&
+            file.write(R"({"screens": [{"name": "Screen0", "x": 0, "y": 0, "width": 1920,)"
+                       R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
+                0) {
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
 
     QApplication app(argc, argv);

@@ -164,19 +164,18 @@ bool check(const TForm1& form, const Range& r) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Offscreen on a 1920 x 1080 screen at 96 dpi, where the window opens at
-    // its design size (on the offscreen default of 800 x 600 it is fitted
-    // into the screen, the chart half as wide).
-    const QTemporaryDir screenDir;
+    // Offscreen on a 1920 x 1080 screen at 96 dpi, as the window is laid out
+    // for (on the offscreen platform's own 800 x 600 screen the window would
+    // open fitted into it, with a smaller chart).
+    QTemporaryDir screenDir;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString config = screenDir.filePath("offscreen.json");
-        QFile file(config);
-        if (screenDir.isValid() && file.open(QIODevice::WriteOnly) &&
-            file.write(R"({"screens": [{"name": "Screen0", "x": 0, "y": 0, "width": 1920,)"
-                       R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") >
-                0) {
-            file.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        QFile config(screenDir.filePath(QStringLiteral("offscreen.json")));
+        if (screenDir.isValid() && config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"screens": [{"name": "Screen0", "x": 0, "y": 0, "width": 1920,)"
+                         R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }

@@ -345,17 +345,7 @@ TEST_F(CurvePanel, DataLeavesInFullPrecision) {
 
 // Under regional settings with a decimal comma (the ctest entry
 // curve_tests.CommaLocale); skipped in any other process.
-class CurveCommaLocale : public CurvePanel {
-protected:
-    void SetUp() override {
-        if (QLocale::system().decimalPoint() != u',') {
-            if (qEnvironmentVariableIsSet("QUENDRIX_REQUIRE_COMMA_LOCALE"))
-                FAIL() << "QLocale::system() has no decimal comma";
-            GTEST_SKIP() << "the regional settings have no decimal comma";
-        }
-        CurvePanel::SetUp();
-    }
-};
+class CurveCommaLocale : public quendrix::test::InCommaLocale<CurvePanel> {};
 
 TEST_F(CurveCommaLocale, ExponentAndRangeTakeTheDecimalComma) {
     form->edt6->setText("0,4");

@@ -121,17 +121,7 @@ TEST_F(FullPrecision, TheDesignValuesAndTheInfinities) {
 
 // Under regional settings with a decimal comma (the ctest entry
 // mainwindow_tests.CommaLocale); skipped in any other process.
-class FullPrecisionCommaLocale : public FullPrecision {
-protected:
-    void SetUp() override {
-        if (QLocale::system().decimalPoint() != u',') {
-            if (qEnvironmentVariableIsSet("QUENDRIX_REQUIRE_COMMA_LOCALE"))
-                FAIL() << "QLocale::system() has no decimal comma";
-            GTEST_SKIP() << "the regional settings have no decimal comma";
-        }
-        FullPrecision::SetUp();
-    }
-};
+class FullPrecisionCommaLocale : public quendrix::test::InCommaLocale<FullPrecision> {};
 
 TEST_F(FullPrecisionCommaLocale, TheDigitsTakeTheDecimalComma) {
     typeInto(form->edt1, "0,4");

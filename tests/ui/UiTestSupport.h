@@ -11,6 +11,7 @@
 
 #include "Startup.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,22 @@ void typeInto(QLineEdit* edit, const QString& text);
 // Picks an entry of a drop-down list the way a user does, with the keyboard
 // (Home, then Down), so the list's change event runs.
 void pick(QComboBox* list, int index);
+
+// Fixture's tests under regional settings with a decimal comma: the ctest
+// entries ...CommaLocale run them in a process of their own with German
+// settings (and QUENDRIX_REQUIRE_COMMA_LOCALE, which makes settings without
+// a comma a failure); in any other process they are skipped.
+template <typename Fixture> class InCommaLocale : public Fixture {
+protected:
+    void SetUp() override {
+        if (QLocale::system().decimalPoint() != u',') {
+            if (qEnvironmentVariableIsSet("QUENDRIX_REQUIRE_COMMA_LOCALE"))
+                FAIL() << "QLocale::system() has no decimal comma";
+            GTEST_SKIP() << "the regional settings have no decimal comma";
+        }
+        Fixture::SetUp();
+    }
+};
 
 // The application's forms as start-up builds them (Startup.h), the main
 // window shown, and every error report captured. Fixtures of the main

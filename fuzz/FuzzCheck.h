@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,34 @@
 namespace quendrix::fuzz {
 
 inline constexpr std::string_view separators[] = {".", ",", "\xD9\xAB"};
+
+// A text input: its first byte picks the decimal separator, the rest is the
+// text. False for an empty input.
+struct TextInput {
+    std::string_view separator;
+    std::string_view text;
+};
+inline bool readTextInput(const std::uint8_t* data, std::size_t size, TextInput& input) {
+    if (size == 0)
+        return false;
+    input.separator = separators[data[0] % std::size(separators)];
+    input.text = std::string_view(reinterpret_cast<const char*>(data + 1), size - 1);
+    return true;
+}
+
+// The entry points of a target that checks texts: its reference checks
+// itself once before the first input (referenceCheck()), then every input
+// is a TextInput handed to check(text, separator).
+#define FUZZ_TEXT_TARGET(referenceCheck, check)                                                    \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                           \
+        referenceCheck();                                                                          \
+        return 0;                                                                                  \
+    }                                                                                              \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {            \
+        if (::quendrix::fuzz::TextInput input; ::quendrix::fuzz::readTextInput(data, size, input)) \
+            check(input.text, input.separator);                                                    \
+        return 0;                                                                                  \
+    }
 
 inline bool sameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);

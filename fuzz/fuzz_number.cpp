@@ -125,18 +125,8 @@ void checkReference() {
     FUZZ_CHECK(readDouble("1x", ".").message == "'1x' is not a valid floating point value");
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    checkReference();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    const std::string_view separator = separators[data[0] % std::size(separators)];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+// Checks one text with one separator.
+void checkText(std::string_view text, std::string_view separator) {
     checkTrim(text);
     checkParse(text, separator);
     checkNearHalfway(text, separator);
@@ -151,5 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         checkParse(swapped, separator);
     }
-    return 0;
 }
+
+} // namespace
+
+FUZZ_TEXT_TARGET(checkReference, checkText)

@@ -51,19 +51,8 @@ void checkReference() {
                ok.values[2] == 1);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    checkReference();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
-        return 0;
-    const std::string_view separator = separators[data[0] % std::size(separators)];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-
+// Checks one text with one separator.
+void checkRange(std::string_view text, std::string_view separator) {
     SweepRange range{};
     const Outcome engine = outcomeOf([&] {
         range = ParseSweepRange(text, separator);
@@ -72,11 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const reference::RangeOutcome expected = reference::readRange(text, separator);
     if (expected.failure.failure != Failure::None) {
         FUZZ_CHECK_SAME(engine, expected.failure);
-        return 0;
+        return;
     }
     FUZZ_CHECK_SAME(engine, valueOutcome(0));
     FUZZ_CHECK_SAME(valueOutcome(range.Start), valueOutcome(expected.values[0]));
     FUZZ_CHECK_SAME(valueOutcome(range.Step), valueOutcome(expected.values[1]));
     FUZZ_CHECK_SAME(valueOutcome(range.End), valueOutcome(expected.values[2]));
-    return 0;
 }
+
+} // namespace
+
+FUZZ_TEXT_TARGET(checkReference, checkRange)

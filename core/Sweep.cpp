@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,22 +126,22 @@ Estimate estimateCount(double start, double step, double end) {
     return Estimate::Unsure;
 }
 
-// Repeats the walk's additions (and nothing else) until x is no longer below
-// end, at most MaxSweepPoints times. The same IEEE additions as the walk's,
-// so the decision is exact.
-bool endsWithinLimit(double start, double step, double end) {
+// Repeats the walk's additions (and nothing else) from start < end until x
+// is no longer below end: the number of points the walk gives (it stops at a
+// sum not below end, an overflow to infinity or an invalid operation among
+// them), or none when it would not end within MaxSweepPoints points. The
+// same IEEE additions as the walk's, so the answer is exact.
+std::optional<std::size_t> replayedPointCount(double start, double step, double end) {
     double x = start;
-    for (std::size_t additions = 1; additions <= MaxSweepPoints; ++additions) {
+    for (std::size_t points = 1; points <= MaxSweepPoints; ++points) {
         const double next = x + step;
-        if (std::isnan(next))
-            return true; // the walk stops here with an invalid operation
         if (!(next < end))
-            return true; // reached the end, or overflowed (the walk fails there)
+            return points;
         if (next == x)
-            return false; // x no longer moves: the walk would never end
+            return std::nullopt; // x no longer moves: the walk would never end
         x = next;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -186,27 +187,16 @@ void CheckSweepRange(const SweepRange& range) {
             break;
         }
     }
-    if (!endsWithinLimit(start, step, end))
+    if (!replayedPointCount(start, step, end))
         detail::raiseSweepLimit();
 }
 
 std::size_t SweepPointCount(const SweepRange& range) {
     CheckSweepRange(range);
-    const double step = range.Step;
-    const double end = range.End;
-    double x = range.Start;
-    if (!(x < end))
+    if (!(range.Start < range.End))
         return 0;
-    // The same IEEE additions as the walk's: a sum that is not below the end
-    // (also an overflow to infinity or an invalid one) ends the walk there.
-    std::size_t count = 1;
-    for (; count < MaxSweepPoints; ++count) {
-        const double next = x + step;
-        if (!(next < end))
-            break;
-        x = next;
-    }
-    return count;
+    // The range passed the check, so its walk ends within the limit.
+    return replayedPointCount(range.Start, range.Step, range.End).value_or(MaxSweepPoints);
 }
 
 } // namespace quendrix

@@ -20,16 +20,16 @@ namespace quendrix {
 // system's reason) has no code, and the report shows message() as it stands.
 class Exception : public std::exception {
 public:
-    explicit Exception(Failure failure)
+    explicit Exception(EngineFailure failure)
         : failure_(std::move(failure)), message_(englishText(*failure_)) {}
     explicit Exception(std::string message) : message_(std::move(message)) {}
     const char* what() const noexcept override { return message_.c_str(); }
     const std::string& message() const noexcept { return message_; }
     // The engine's failure; null for a failure told in words.
-    const Failure* failure() const noexcept { return failure_ ? &*failure_ : nullptr; }
+    const EngineFailure* failure() const noexcept { return failure_ ? &*failure_ : nullptr; }
 
 private:
-    std::optional<Failure> failure_;
+    std::optional<EngineFailure> failure_;
     std::string message_;
 };
 
@@ -38,13 +38,13 @@ private:
 class EConvertError : public Exception {
 public:
     EConvertError(FailureCode code, std::string_view text)
-        : Exception(Failure{code, {FailureArgument(std::string(text))}}) {}
+        : Exception(EngineFailure{code, {FailureArgument(std::string(text))}}) {}
 };
 
 // The three floating-point errors of the arithmetic rule.
 class EMathError : public Exception {
 protected:
-    explicit EMathError(FailureCode code) : Exception(Failure{code, {}}) {}
+    explicit EMathError(FailureCode code) : Exception(EngineFailure{code, {}}) {}
 };
 
 class EOverflow : public EMathError {
@@ -66,8 +66,8 @@ public:
 class EListError : public Exception {
 public:
     explicit EListError(std::size_t index)
-        : Exception(Failure{FailureCode::ListIndex,
-                            {FailureArgument(static_cast<std::int64_t>(index))}}) {}
+        : Exception(EngineFailure{FailureCode::ListIndex,
+                                  {FailureArgument(static_cast<std::int64_t>(index))}}) {}
 };
 
 // A unit index outside its table (a caller error): LengthUnitIndex or
@@ -75,7 +75,7 @@ public:
 class ERangeError : public Exception {
 public:
     ERangeError(FailureCode code, int index)
-        : Exception(Failure{code, {FailureArgument(std::int64_t{index})}}) {}
+        : Exception(EngineFailure{code, {FailureArgument(std::int64_t{index})}}) {}
 };
 
 // A range whose walk would not end within the point limit: SweepTooLong or
@@ -83,7 +83,7 @@ public:
 class ESweepLimit : public Exception {
 public:
     ESweepLimit(FailureCode code, std::size_t limit)
-        : Exception(Failure{code, {FailureArgument(static_cast<std::int64_t>(limit))}}) {}
+        : Exception(EngineFailure{code, {FailureArgument(static_cast<std::int64_t>(limit))}}) {}
 };
 
 } // namespace quendrix

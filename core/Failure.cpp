@@ -30,7 +30,7 @@ std::string fillWording(std::string_view wording, std::span<const std::string> a
     return text;
 }
 
-std::string englishText(const Failure& failure) {
+std::string englishText(const EngineFailure& failure) {
     std::vector<std::string> arguments;
     arguments.reserve(failure.arguments.size());
     for (const FailureArgument& argument : failure.arguments)

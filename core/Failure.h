@@ -82,7 +82,7 @@ using FailureArgument = std::variant<std::string, std::int64_t>;
 
 // What failed: the code and its arguments, in the order of the wording's
 // placeholders.
-struct Failure {
+struct EngineFailure {
     FailureCode code{};
     std::vector<FailureArgument> arguments;
 };
@@ -97,6 +97,6 @@ std::string argumentText(const FailureArgument& argument);
 std::string fillWording(std::string_view wording, std::span<const std::string> arguments);
 
 // The failure in English, as the table words it.
-std::string englishText(const Failure& failure);
+std::string englishText(const EngineFailure& failure);
 
 } // namespace quendrix

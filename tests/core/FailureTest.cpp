@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The failures as data: the exception carries the code and its arguments,
 // and its English text is the table's wording filled in once.
-#include "Errors.h"
 #include "Failure.h"
+#include "Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using quendrix::FailureCode;
 
-TEST(Failure, AnExceptionCarriesItsCodeAndArgumentsAndTheirEnglishText) {
+TEST(EngineFailure, AnExceptionCarriesItsCodeAndArgumentsAndTheirEnglishText) {
     struct Case {
         const char* name;
         quendrix::Exception thrown;
@@ -22,17 +22,30 @@ TEST(Failure, AnExceptionCarriesItsCodeAndArgumentsAndTheirEnglishText) {
         const char* english;
     };
     const Case cases[] = {
-        {"quoted text", quendrix::EConvertError(FailureCode::NotAFloat, "2 000"),
-         FailureCode::NotAFloat, {std::string("2 000")},
+        {"quoted text",
+         quendrix::EConvertError(FailureCode::NotAFloat, "2 000"),
+         FailureCode::NotAFloat,
+         {std::string("2 000")},
          "'2 000' is not a valid floating point value"},
-        {"no argument", quendrix::EZeroDivide(), FailureCode::ZeroDivide, {},
+        {"no argument",
+         quendrix::EZeroDivide(),
+         FailureCode::ZeroDivide,
+         {},
          "Floating point division by zero"},
-        {"index", quendrix::EListError(2), FailureCode::ListIndex, {std::int64_t{2}},
+        {"index",
+         quendrix::EListError(2),
+         FailureCode::ListIndex,
+         {std::int64_t{2}},
          "List index out of bounds (2)"},
-        {"negative index", quendrix::ERangeError(FailureCode::ForceUnitIndex, -1),
-         FailureCode::ForceUnitIndex, {std::int64_t{-1}}, "Force unit index out of range (-1)"},
-        {"limit", quendrix::ESweepLimit(FailureCode::SweepTooLong, 1'000'000),
-         FailureCode::SweepTooLong, {std::int64_t{1'000'000}},
+        {"negative index",
+         quendrix::ERangeError(FailureCode::ForceUnitIndex, -1),
+         FailureCode::ForceUnitIndex,
+         {std::int64_t{-1}},
+         "Force unit index out of range (-1)"},
+        {"limit",
+         quendrix::ESweepLimit(FailureCode::SweepTooLong, 1'000'000),
+         FailureCode::SweepTooLong,
+         {std::int64_t{1'000'000}},
          "The range start:step:end would give more than 1000000 points; choose a larger step or "
          "a shorter range"},
     };
@@ -48,7 +61,7 @@ TEST(Failure, AnExceptionCarriesItsCodeAndArgumentsAndTheirEnglishText) {
     EXPECT_EQ(quendrix::Exception("Cancelled").failure(), nullptr);
 }
 
-TEST(Failure, PlaceholdersAreFilledInOnePass) {
+TEST(EngineFailure, PlaceholdersAreFilledInOnePass) {
     struct Case {
         const char* name;
         const char* wording;

@@ -655,14 +655,14 @@ TEST(ErrorBoxText, OrdinaryTextsStandLongOnesShowTheirEndsAndCount) {
     const QString digits201 = QString(100, u'1') + u'5' + QString(100, u'9');
     using quendrix::FailureCode;
     const auto quoting = [](FailureCode code, const QString& text) {
-        return quendrix::Failure{code, {text.toStdString()}};
+        return quendrix::EngineFailure{code, {text.toStdString()}};
     };
     const auto notAFloat = [&quoting](const QString& text) {
         return quoting(FailureCode::NotAFloat, text);
     };
     struct Case {
         const char* name;
-        quendrix::Failure failure;
+        quendrix::EngineFailure failure;
         QString report;
         QString shown;   // empty: the report itself
         bool hasDetails; // the whole report under "Show Details..."
@@ -723,7 +723,7 @@ TEST(ErrorBoxText, TheBoxFitsTheScreenWithItsOkButton) {
     for (const QString& text : quoted) {
         SCOPED_TRACE(text.size());
         std::unique_ptr<QMessageBox> box(
-            quendrix::createErrorBox(quendrix::reportedError(quendrix::Failure{
+            quendrix::createErrorBox(quendrix::reportedError(quendrix::EngineFailure{
                                          quendrix::FailureCode::NotAFloat, {text.toStdString()}}),
                                      nullptr));
         box->setWindowModality(Qt::NonModal);

@@ -341,7 +341,7 @@ std::vector<SeenText> everyVisibleText() {
 
     // The error box, with a text too long to show whole.
     const quendrix::ReportedError longText = quendrix::reportedError(
-        quendrix::Failure{quendrix::FailureCode::NotAFloat, {std::string(300, '7')}});
+        quendrix::EngineFailure{quendrix::FailureCode::NotAFloat, {std::string(300, '7')}});
     std::unique_ptr<QMessageBox> box(quendrix::createErrorBox(longText, nullptr));
     addWidgetTexts(seen, box.get());
     EXPECT_FALSE(box->detailedText().isEmpty());
@@ -433,7 +433,8 @@ TEST(Translation, UnderEnglishNoTextIsChinese) {
 
 TEST(Translation, EngineMessagesKeepWhatTheyQuoteAndStandAsTheyAreInTheDesign) {
     const auto failure = [](quendrix::FailureCode code, std::string argument) {
-        return std::make_exception_ptr(quendrix::Exception(quendrix::Failure{code, {argument}}));
+        return std::make_exception_ptr(
+            quendrix::Exception(quendrix::EngineFailure{code, {argument}}));
     };
     using quendrix::FailureCode;
     struct Case {
@@ -479,13 +480,13 @@ TEST(Translation, EngineMessagesKeepWhatTheyQuoteAndStandAsTheyAreInTheDesign) {
 // have its Chinese wording and keep its arguments in it.
 TEST(Translation, EveryFailureIsReportedInEachLanguage) {
     using quendrix::FailureCode;
-    const auto reported = [](const quendrix::Failure& failure) {
+    const auto reported = [](const quendrix::EngineFailure& failure) {
         ErrorCapture errors;
         quendrix::dispatch([&failure] { throw quendrix::Exception(failure); });
         return errors.messages().value(0);
     };
     struct Case {
-        quendrix::Failure failure;
+        quendrix::EngineFailure failure;
         const char* design; // and English
         const char* chinese;
     };
@@ -528,7 +529,7 @@ TEST(Translation, EveryFailureIsReportedInEachLanguage) {
     for (const quendrix::FailureWording& row : quendrix::FailureWordings) {
         SCOPED_TRACE(std::string(row.name));
         // An argument that stands out for each placeholder of the wording.
-        quendrix::Failure failure{row.code, {}};
+        quendrix::EngineFailure failure{row.code, {}};
         std::vector<std::string> arguments;
         while (row.english.find('%' + std::to_string(arguments.size() + 1)) !=
                std::string_view::npos) {
@@ -561,7 +562,7 @@ TEST(Translation, ALongQuotedTextIsShortenedInChineseToo) {
     const LanguageInstalled chinese(UiLanguage::Chinese);
     const QString quoted = QString(100, u'1') + u'5' + QString(100, u'9');
     const quendrix::ReportedError report = quendrix::reportedError(
-        quendrix::Failure{quendrix::FailureCode::NotAFloat, {quoted.toStdString()}});
+        quendrix::EngineFailure{quendrix::FailureCode::NotAFloat, {quoted.toStdString()}});
     const quendrix::ErrorBoxText box = quendrix::errorBoxText(report);
     EXPECT_EQ(box.text, u'\'' + QString(100, u'1') + QChar(0x2026) + QString(100, u'9') +
                             QString::fromUtf8("' 不是有效的数值。\n\n引号之间的文本共 201 "

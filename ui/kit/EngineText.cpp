@@ -30,7 +30,7 @@ QString filledWording(FailureCode code, std::span<const std::string> arguments) 
 
 } // namespace
 
-QStringList failureArguments(const Failure& failure) {
+QStringList failureArguments(const EngineFailure& failure) {
     QStringList arguments;
     for (const FailureArgument& argument : failure.arguments)
         arguments.append(QString::fromStdString(argumentText(argument)));
@@ -45,7 +45,7 @@ QString failureText(FailureCode code, const QStringList& arguments) {
     return filledWording(code, texts);
 }
 
-QString failureText(const Failure& failure) {
+QString failureText(const EngineFailure& failure) {
     // The arguments' bytes as they stand, so that the text is read as UTF-8
     // once, whole, as the English text is.
     std::vector<std::string> texts;

@@ -51,14 +51,14 @@ QString coefficientUnitText(const QString& force, const QString& length);
 // A failure of the engine in the language of the interface: the wording of
 // its code translated, its arguments shown as they stand (argumentText()).
 // The one place where the window words a failure.
-QString failureText(const Failure& failure);
+QString failureText(const EngineFailure& failure);
 
 // The same with the arguments as they are to be shown (the error box shows a
 // long quoted text shortened).
 QString failureText(FailureCode code, const QStringList& arguments);
 
 // The arguments of failure as failureText() shows them.
-QStringList failureArguments(const Failure& failure);
+QStringList failureArguments(const EngineFailure& failure);
 
 // The texts of a unit table, in its order.
 template <std::size_t N> QStringList unitTexts(const std::array<UnitEntry, N>& table) {

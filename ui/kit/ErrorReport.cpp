@@ -136,7 +136,7 @@ ErrorBoxText errorBoxText(const ReportedError& report) {
         return {readLeftToRight(report.text), {}};
     // The texts the failure quotes ("'text' is not a valid floating point
     // value"), taken from the failure itself.
-    const Failure& failure = *report.failure;
+    const EngineFailure& failure = *report.failure;
     QStringList shown = failureArguments(failure);
     QString notes;
     for (std::size_t i = 0; i < failure.arguments.size(); ++i) {
@@ -187,7 +187,7 @@ ReportedError reportedError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
-        if (const Failure* failure = e.failure())
+        if (const EngineFailure* failure = e.failure())
             return reportedError(*failure);
         return reportedError(QString::fromStdString(e.message()));
     } catch (...) {
@@ -195,7 +195,7 @@ ReportedError reportedError(std::exception_ptr error) {
     }
 }
 
-ReportedError reportedError(const Failure& failure) {
+ReportedError reportedError(const EngineFailure& failure) {
     ReportedError report = reportedError(failureText(failure));
     report.failure = failure;
     return report;

@@ -37,7 +37,7 @@ QString reportText(const QString& message);
 struct ReportedError {
     QString message;
     QString text;
-    std::optional<Failure> failure;
+    std::optional<EngineFailure> failure;
 };
 
 // The report of a thrown object: of a quendrix::Exception, the engine's
@@ -46,7 +46,7 @@ struct ReportedError {
 ReportedError reportedError(std::exception_ptr error);
 // The report of a failure of the engine, and of a message of the window's
 // own (already in the user's language).
-ReportedError reportedError(const Failure& failure);
+ReportedError reportedError(const EngineFailure& failure);
 ReportedError reportedError(const QString& message);
 
 // The message the report shows for a thrown object (reportedError()).

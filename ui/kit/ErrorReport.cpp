@@ -113,9 +113,9 @@ QString readLeftToRight(const QString& text) {
     return text.isRightToLeft() ? QChar(LeftToRightMark) + text : text;
 }
 
-// A quoted text as the box shows it: whole, or when it is long or holds a
-// line break, its ends (or the whole of it) with its control characters
-// shown; nothing when it stands as it is.
+// A quoted text as the box shows it when it is long or holds a line break:
+// its ends (or, when short, all of it) with its control characters as
+// pictures; nothing when the box shows it as it stands.
 std::optional<QString> shortened(QStringView quoted) {
     const qsizetype count = characterCount(quoted);
     const bool hasLineBreak = std::any_of(quoted.begin(), quoted.end(), isLineBreak);

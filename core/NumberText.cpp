@@ -30,17 +30,11 @@ int hexValue(char c) {
 }
 
 [[noreturn]] void rejectFloat(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message.append("'").append(text).append("' is not a valid floating point value");
-    throw EConvertError(std::move(message));
+    throw EConvertError(FailureCode::NotAFloat, text);
 }
 
 [[noreturn]] void rejectInteger(std::string_view text) {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message.append("''").append(text).append("'' is not a valid integer value");
-    throw EConvertError(std::move(message));
+    throw EConvertError(FailureCode::NotAnInteger, text);
 }
 
 // A number text that passed the grammar, rewritten for std::from_chars:

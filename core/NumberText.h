@@ -15,8 +15,8 @@ namespace quendrix {
 std::string_view Trim(std::string_view text);
 
 // The locale-aware number parse. decimalSeparator is the user's regional
-// setting ("." or ","; any UTF-8 text). Throws EConvertError
-// "'<text>' is not a valid floating point value" or EOverflow.
+// setting ("." or ","; any UTF-8 text). Throws EConvertError NotAFloat
+// ("'<text>' is not a valid floating point value") or EOverflow.
 double ParseFloat(std::string_view text, std::string_view decimalSeparator);
 
 // The same grammar, rounded once to the nearest 32-bit float; EOverflow
@@ -24,7 +24,8 @@ double ParseFloat(std::string_view text, std::string_view decimalSeparator);
 float ParseSingle(std::string_view text, std::string_view decimalSeparator);
 
 // A 32-bit signed integer: decimal, or hexadecimal after "$", "x" or "0x".
-// Throws EConvertError "''<text>'' is not a valid integer value".
+// Throws EConvertError NotAnInteger ("''<text>'' is not a valid integer
+// value").
 std::int32_t ParseInt(std::string_view text);
 
 // The result format "0.000": a value below 1e18 in magnitude with exactly

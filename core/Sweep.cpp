@@ -68,21 +68,6 @@ std::vector<std::string> splitFields(std::string_view text, std::size_t wanted) 
     return fields;
 }
 
-const std::string& limitMessage() {
-    static const std::string message = "The range start:step:end would give more than " +
-                                       std::to_string(MaxSweepPoints) +
-                                       " points; choose a larger step or a shorter range";
-    return message;
-}
-
-const std::string& stepMessage() {
-    static const std::string message =
-        "The range start:step:end never reaches its end: its step must be greater than 0; "
-        "a curve has at most " +
-        std::to_string(MaxSweepPoints) + " points";
-    return message;
-}
-
 // Spacing of the doubles in the binade of m (m finite, > 0): every double of
 // magnitude up to m is at most this far from its neighbours.
 double spacingAt(double m) {
@@ -149,7 +134,7 @@ std::optional<std::size_t> replayedPointCount(double start, double step, double 
 namespace detail {
 
 void raiseSweepLimit() {
-    throw ESweepLimit(limitMessage());
+    throw ESweepLimit(FailureCode::SweepTooLong, MaxSweepPoints);
 }
 
 } // namespace detail
@@ -159,7 +144,7 @@ SweepRange ParseSweepRange(std::string_view text, std::string_view decimalSepara
     // Fetched and parsed one at a time, so the first problem met is reported.
     auto field = [&](std::size_t index) {
         if (index >= fields.size())
-            throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+            throw EListError(index);
         return ParseFloat(fields[index], decimalSeparator);
     };
     SweepRange range{};
@@ -176,7 +161,7 @@ void CheckSweepRange(const SweepRange& range) {
     if (!(start < end))
         return; // no points at all
     if (!(step > 0))
-        throw ESweepLimit(stepMessage());
+        throw ESweepLimit(FailureCode::SweepNeverEnds, MaxSweepPoints);
     if (std::isfinite(start) && std::isfinite(step) && std::isfinite(end)) {
         switch (estimateCount(start, step, end)) {
         case Estimate::Within:

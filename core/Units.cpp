@@ -6,20 +6,19 @@
 namespace quendrix {
 
 namespace {
-template <typename Table> double lookup(const Table& table, int index, const char* what) {
+template <typename Table> double lookup(const Table& table, int index, FailureCode outside) {
     if (index < 0 || static_cast<std::size_t>(index) >= table.size())
-        throw ERangeError(std::string(what) + " unit index out of range (" + std::to_string(index) +
-                          ")");
+        throw ERangeError(outside, index);
     return table[static_cast<std::size_t>(index)].factor;
 }
 } // namespace
 
 UnitFactors GetUnitFactors(int lengthIn, int forceIn, int lengthOut, int forceOut) {
     UnitFactors f{};
-    f.LengthIn = lookup(LengthUnits, lengthIn, "Length");
-    f.ForceIn = lookup(ForceUnits, forceIn, "Force");
-    f.LengthOut = lookup(LengthUnits, lengthOut, "Length");
-    f.ForceOut = lookup(ForceUnits, forceOut, "Force");
+    f.LengthIn = lookup(LengthUnits, lengthIn, FailureCode::LengthUnitIndex);
+    f.ForceIn = lookup(ForceUnits, forceIn, FailureCode::ForceUnitIndex);
+    f.LengthOut = lookup(LengthUnits, lengthOut, FailureCode::LengthUnitIndex);
+    f.ForceOut = lookup(ForceUnits, forceOut, FailureCode::ForceUnitIndex);
     return f;
 }
 

@@ -621,8 +621,8 @@ TEST(ExportOptionsWiring, MainWindowHoldsTheDefaultsFromConstruction) {
 
 TEST(ExportOptionsWiring, PressedButtonsGoThroughTheErrorReport) {
     QStringList reports;
-    const auto previous =
-        quendrix::setErrorPresenter([&](const QString& text) { reports.append(text); });
+    const auto previous = quendrix::setErrorPresenter(
+        [&](const quendrix::ReportedError& report) { reports.append(report.text); });
     TExportOptionForm form;
     ExcelOp record = defaults();
     form.setOptions(&record);

@@ -599,7 +599,7 @@ TEST(Dispatch, HandlerIsAbandonedAtTheFailure) {
     int steps = 0;
     quendrix::dispatch([&] {
         ++steps;
-        throw quendrix::EConvertError("'q' is not a valid floating point value");
+        throw quendrix::EConvertError(quendrix::FailureCode::NotAFloat, "q");
         ++steps; // never reached
     });
     EXPECT_EQ(steps, 1);
@@ -653,35 +653,48 @@ TEST(ErrorBoxText, OrdinaryTextsStandLongOnesShowTheirEndsAndCount) {
     const QString phrase = QStringLiteral("' is not a valid floating point value.");
     const QString digits200(200, u'7');
     const QString digits201 = QString(100, u'1') + u'5' + QString(100, u'9');
+    using quendrix::FailureCode;
+    const auto quoting = [](FailureCode code, const QString& text) {
+        return quendrix::EngineFailure{code, {text.toStdString()}};
+    };
+    const auto notAFloat = [&quoting](const QString& text) {
+        return quoting(FailureCode::NotAFloat, text);
+    };
     struct Case {
         const char* name;
+        quendrix::EngineFailure failure;
         QString report;
         QString shown;   // empty: the report itself
         bool hasDetails; // the whole report under "Show Details..."
     };
     const Case cases[] = {
-        {"ordinary", "'abc' is not a valid floating point value.", {}, false},
-        {"other message", "Floating point overflow.", {}, false},
-        {"integer message", "''4.5'' is not a valid integer value.", {}, false},
-        {"exactly 200 characters", u'\'' + digits200 + phrase, {}, false},
-        {"201 characters", u'\'' + digits201 + phrase,
+        {"ordinary", notAFloat("abc"), "'abc' is not a valid floating point value.", {}, false},
+        {"other message", {FailureCode::Overflow, {}}, "Floating point overflow.", {}, false},
+        {"integer message",
+         quoting(FailureCode::NotAnInteger, "4.5"),
+         "''4.5'' is not a valid integer value.",
+         {},
+         false},
+        {"exactly 200 characters", notAFloat(digits200), u'\'' + digits200 + phrase, {}, false},
+        {"201 characters", notAFloat(digits201), u'\'' + digits201 + phrase,
          u'\'' + QString(100, u'1') + QChar(0x2026) + QString(100, u'9') + phrase +
              QStringLiteral("\n\nThe text between the quotes has 201 characters; the whole "
                             "message is under Show Details."),
          true},
-        {"line breaks shown as signs",
+        {"line breaks shown as signs", notAFloat(QStringLiteral("20\n00\t1")),
          QStringLiteral("'20\n00\t1' is not a valid floating point value."),
          QString::fromUtf8("'20\u21b500\u24091' is not a valid floating point value.\n\nThe text "
                            "between the quotes has 7 characters; the whole message is under "
                            "Show Details."),
          true},
-        {"right to left mark",
+        {"right to left mark", notAFloat(QString::fromUtf8("\u200f2000")),
          QString::fromUtf8("'\u200f2000' is not a valid floating point value."),
          QString::fromUtf8("\u200e'\u200f2000' is not a valid floating point value."), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const quendrix::ErrorBoxText box = quendrix::errorBoxText(c.report);
+        const quendrix::ErrorBoxText box =
+            quendrix::errorBoxText(quendrix::reportedError(c.failure));
         EXPECT_EQ(box.text, c.shown.isEmpty() ? c.report : c.shown);
         EXPECT_EQ(box.details, c.hasDetails ? c.report : QString());
         EXPECT_FALSE(box.text.isRightToLeft());
@@ -692,7 +705,7 @@ TEST(ErrorBoxText, OrdinaryTextsStandLongOnesShowTheirEndsAndCount) {
     QString wide;
     for (int i = 0; i < 300; ++i)
         wide += astral;
-    const QString shown = quendrix::errorBoxText(u'\'' + wide + phrase).text;
+    const QString shown = quendrix::errorBoxText(quendrix::reportedError(notAFloat(wide))).text;
     EXPECT_TRUE(shown.startsWith(u'\'' + wide.left(200) + QChar(0x2026) + wide.left(200) + phrase));
     EXPECT_TRUE(shown.contains(QStringLiteral("has 300 characters")));
 }
@@ -700,17 +713,19 @@ TEST(ErrorBoxText, OrdinaryTextsStandLongOnesShowTheirEndsAndCount) {
 // The real box for texts of every size: it fits the screen with its OK
 // button, and shows up at once.
 TEST(ErrorBoxText, TheBoxFitsTheScreenWithItsOkButton) {
-    const QString phrase = QStringLiteral("' is not a valid floating point value.");
-    const QString texts[] = {
-        u'\'' + QString(150, u'8') + phrase,                               // one long word
-        u'\'' + QString(32767, u'7') + phrase,                             // a full field
-        u'\'' + QString(1 << 20, u'7') + phrase,                           // a megabyte
-        u'\'' + QString(20000, u'\n') + phrase,                            // many lines
-        QString::fromUtf8("'\u05d0\u05d1") + QString(5000, u'x') + phrase, // right to left
+    const QString quoted[] = {
+        QString(150, u'8'),                                      // one long word
+        QString(32767, u'7'),                                    // a full field
+        QString(1 << 20, u'7'),                                  // a megabyte
+        QString(20000, u'\n'),                                   // many lines
+        QString::fromUtf8("\u05d0\u05d1") + QString(5000, u'x'), // right to left
     };
-    for (const QString& text : texts) {
+    for (const QString& text : quoted) {
         SCOPED_TRACE(text.size());
-        std::unique_ptr<QMessageBox> box(quendrix::createErrorBox(text, nullptr));
+        std::unique_ptr<QMessageBox> box(
+            quendrix::createErrorBox(quendrix::reportedError(quendrix::EngineFailure{
+                                         quendrix::FailureCode::NotAFloat, {text.toStdString()}}),
+                                     nullptr));
         box->setWindowModality(Qt::NonModal);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));

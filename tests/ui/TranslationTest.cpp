@@ -6,6 +6,7 @@
 #include "About.h"
 #include "ChartExport.h"
 #include "Deployment.h"
+#include "Dispatch.h"
 #include "DonationForm.h"
 #include "EngineText.h"
 #include "ErrorReport.h"
@@ -42,6 +43,8 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -337,8 +340,8 @@ std::vector<SeenText> everyVisibleText() {
     EXPECT_GE(errors.messages().size(), 10);
 
     // The error box, with a text too long to show whole.
-    const QString longText = quendrix::reportText(quendrix::engineMessage(
-        "'" + std::string(300, '7') + "' is not a valid floating point value"));
+    const quendrix::ReportedError longText = quendrix::reportedError(
+        quendrix::EngineFailure{quendrix::FailureCode::NotAFloat, {std::string(300, '7')}});
     std::unique_ptr<QMessageBox> box(quendrix::createErrorBox(longText, nullptr));
     addWidgetTexts(seen, box.get());
     EXPECT_FALSE(box->detailedText().isEmpty());
@@ -429,26 +432,39 @@ TEST(Translation, UnderEnglishNoTextIsChinese) {
 // -- the engine's messages ---------------------------------------------------------
 
 TEST(Translation, EngineMessagesKeepWhatTheyQuoteAndStandAsTheyAreInTheDesign) {
+    const auto failure = [](quendrix::FailureCode code, std::string argument) {
+        return std::make_exception_ptr(
+            quendrix::Exception(quendrix::EngineFailure{code, {argument}}));
+    };
+    using quendrix::FailureCode;
     struct Case {
+        std::exception_ptr thrown;
         const char* engine;
         const char* chinese;
     };
     const Case cases[] = {
-        {"'abc' is not a valid floating point value", "'abc' 不是有效的数值"},
+        {failure(FailureCode::NotAFloat, "abc"), "'abc' is not a valid floating point value",
+         "'abc' 不是有效的数值"},
         // A quoted text that holds the message's own words and quotes.
-        {"'x' is not a valid floating point value' is not a valid floating point value",
+        {failure(FailureCode::NotAFloat, "x' is not a valid floating point value"),
+         "'x' is not a valid floating point value' is not a valid floating point value",
          "'x' is not a valid floating point value' 不是有效的数值"},
-        {"'' is not a valid floating point value", "'' 不是有效的数值"},
-        {"''4.5'' is not a valid integer value", "''4.5'' 不是有效的整数"},
-        {"'%1 %2' is not a valid floating point value", "'%1 %2' 不是有效的数值"},
-        {"Floating point overflow", "浮点运算溢出"},
-        {"List index out of bounds (2)", "列表索引越界 (2)"},
-        {"Something the translations do not know", "Something the translations do not know"},
+        {failure(FailureCode::NotAFloat, ""), "'' is not a valid floating point value",
+         "'' 不是有效的数值"},
+        {failure(FailureCode::NotAnInteger, "4.5"), "''4.5'' is not a valid integer value",
+         "''4.5'' 不是有效的整数"},
+        {failure(FailureCode::NotAFloat, "%1 %2"), "'%1 %2' is not a valid floating point value",
+         "'%1 %2' 不是有效的数值"},
+        {std::make_exception_ptr(quendrix::EOverflow()), "Floating point overflow", "浮点运算溢出"},
+        {std::make_exception_ptr(quendrix::EListError(2)), "List index out of bounds (2)",
+         "列表索引越界 (2)"},
+        {std::make_exception_ptr(quendrix::Exception("Something the translations do not know")),
+         "Something the translations do not know", "Something the translations do not know"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(quendrix::engineMessage(c.engine), QString::fromUtf8(c.engine)) << c.engine;
+        EXPECT_EQ(quendrix::messageOf(c.thrown), QString::fromUtf8(c.engine)) << c.engine;
         const LanguageInstalled chinese(UiLanguage::Chinese);
-        EXPECT_EQ(quendrix::engineMessage(c.engine), QString::fromUtf8(c.chinese)) << c.engine;
+        EXPECT_EQ(quendrix::messageOf(c.thrown), QString::fromUtf8(c.chinese)) << c.engine;
     }
     // The report's full stop is the language's own.
     const LanguageInstalled chinese(UiLanguage::Chinese);
@@ -457,16 +473,101 @@ TEST(Translation, EngineMessagesKeepWhatTheyQuoteAndStandAsTheyAreInTheDesign) {
     EXPECT_EQ(quendrix::reportText(QStringLiteral("(2)")), QStringLiteral("(2)"));
 }
 
+// Every failure of the engine as the report shows it under the design's
+// texts (the C locale), English and Chinese: the wording of its code in the
+// language, its arguments as they stand, the language's full stop. The rows
+// show today's codes; below them every code of the table, row or not, must
+// have its Chinese wording and keep its arguments in it.
+TEST(Translation, EveryFailureIsReportedInEachLanguage) {
+    using quendrix::FailureCode;
+    const auto reported = [](const quendrix::EngineFailure& failure) {
+        ErrorCapture errors;
+        quendrix::dispatch([&failure] { throw quendrix::Exception(failure); });
+        return errors.messages().value(0);
+    };
+    struct Case {
+        quendrix::EngineFailure failure;
+        const char* design; // and English
+        const char* chinese;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{FailureCode::NotAFloat, {std::string("2 000")}},
+         "'2 000' is not a valid floating point value.", "'2 000' 不是有效的数值。"},
+        {{FailureCode::NotAnInteger, {std::string("")}},
+         "'''' is not a valid integer value.", "'''' 不是有效的整数。"},
+        {{FailureCode::Overflow, {}}, "Floating point overflow.", "浮点运算溢出。"},
+        {{FailureCode::InvalidOp, {}}, "Invalid floating point operation.", "无效的浮点运算。"},
+        {{FailureCode::ZeroDivide, {}}, "Floating point division by zero.", "浮点运算除以零。"},
+        {{FailureCode::ListIndex, {std::int64_t{0}}},
+         "List index out of bounds (0)", "列表索引越界 (0)"},
+        {{FailureCode::SweepTooLong, {std::int64_t{1'000'000}}},
+         "The range start:step:end would give more than 1000000 points; choose a larger step or a "
+         "shorter range.",
+         "范围 起点:步长:终点 将得到超过 1000000 个点；请选择更大的步长或更短的范围。"},
+        {{FailureCode::SweepNeverEnds, {std::int64_t{1'000'000}}},
+         "The range start:step:end never reaches its end: its step must be greater than 0; a "
+         "curve has at most 1000000 points.",
+         "范围 起点:步长:终点 永远到不了终点：步长必须大于 0；一条曲线最多 1000000 个点。"},
+        {{FailureCode::LengthUnitIndex, {std::int64_t{3}}},
+         "Length unit index out of range (3)", "长度单位索引超出范围 (3)"},
+        {{FailureCode::ForceUnitIndex, {std::int64_t{-1}}},
+         "Force unit index out of range (-1)", "力单位索引超出范围 (-1)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(quendrix::failureWording(c.failure.code).name));
+        EXPECT_EQ(reported(c.failure), QString::fromUtf8(c.design));
+        {
+            const LanguageInstalled english(UiLanguage::English);
+            EXPECT_EQ(reported(c.failure), QString::fromUtf8(c.design));
+        }
+        const LanguageInstalled chinese(UiLanguage::Chinese);
+        EXPECT_EQ(reported(c.failure), QString::fromUtf8(c.chinese));
+    }
+
+    for (const quendrix::FailureWording& row : quendrix::FailureWordings) {
+        SCOPED_TRACE(std::string(row.name));
+        // An argument that stands out for each placeholder of the wording.
+        quendrix::EngineFailure failure{row.code, {}};
+        std::vector<std::string> arguments;
+        while (row.english.find('%' + std::to_string(arguments.size() + 1)) !=
+               std::string_view::npos) {
+            arguments.push_back(std::to_string(9001 + arguments.size()));
+            failure.arguments.emplace_back(std::int64_t{9001} +
+                                           static_cast<std::int64_t>(failure.arguments.size()));
+        }
+        const QString english = quendrix::reportText(
+            QString::fromStdString(quendrix::fillWording(row.english, arguments)));
+        EXPECT_EQ(reported(failure), english);
+        {
+            const LanguageInstalled englishInstalled(UiLanguage::English);
+            EXPECT_EQ(reported(failure), english);
+        }
+        MissRecorder recorder;
+        const TranslatorInstalled recording(recorder); // asked last
+        const LanguageInstalled chinese(UiLanguage::Chinese);
+        const QString shown =
+            quendrix::messageOf(std::make_exception_ptr(quendrix::Exception(failure)));
+        EXPECT_TRUE(recorder.misses.isEmpty())
+            << recorder.misses.values().join(u'\n').toStdString();
+        EXPECT_TRUE(hasHan(shown)) << shown.toStdString();
+        for (const std::string& argument : arguments)
+            EXPECT_TRUE(shown.contains(QString::fromStdString(argument)))
+                << argument << " in " << shown.toStdString();
+    }
+}
+
 TEST(Translation, ALongQuotedTextIsShortenedInChineseToo) {
     const LanguageInstalled chinese(UiLanguage::Chinese);
     const QString quoted = QString(100, u'1') + u'5' + QString(100, u'9');
-    const QString report = quendrix::reportText(quendrix::engineMessage(
-        "'" + quoted.toStdString() + "' is not a valid floating point value"));
+    const quendrix::ReportedError report = quendrix::reportedError(
+        quendrix::EngineFailure{quendrix::FailureCode::NotAFloat, {quoted.toStdString()}});
     const quendrix::ErrorBoxText box = quendrix::errorBoxText(report);
     EXPECT_EQ(box.text, u'\'' + QString(100, u'1') + QChar(0x2026) + QString(100, u'9') +
                             QString::fromUtf8("' 不是有效的数值。\n\n引号之间的文本共 201 "
                                               "个字符；完整的消息见“显示详情...”。"));
-    EXPECT_EQ(box.details, report);
+    EXPECT_EQ(box.details, report.text);
 }
 
 // -- the layout ----------------------------------------------------------------------

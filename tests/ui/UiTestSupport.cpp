@@ -83,7 +83,8 @@ void startModalWatchdog() {
 }
 
 ErrorCapture::ErrorCapture()
-    : previous_(setErrorPresenter([this](const QString& text) { messages_.append(text); })) {}
+    : previous_(setErrorPresenter(
+          [this](const ReportedError& report) { messages_.append(report.text); })) {}
 
 ErrorCapture::~ErrorCapture() {
     setErrorPresenter(std::move(previous_));

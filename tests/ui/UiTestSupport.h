@@ -9,6 +9,7 @@
 // dialog on purpose closes it from the event loop well before that, for
 // instance with handleNextModal().
 
+#include "ErrorReport.h"
 #include "Startup.h"
 
 #include <QLocale>
@@ -49,7 +50,7 @@ public:
 
 private:
     QStringList messages_;
-    std::function<void(const QString&)> previous_;
+    ErrorPresenter previous_;
 };
 
 // Waits in the event loop (the one of a modal exec() included) for the next

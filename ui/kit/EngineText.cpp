@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,77 +19,40 @@ std::string_view view(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// The engine's messages, %1 and %2 standing for what they quote or name.
-// The two conversion messages come first.
-const char* const EngineMessages[] = {
-    QT_TRANSLATE_NOOP("quendrix::Engine", "'%1' is not a valid floating point value"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "''%1'' is not a valid integer value"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "Floating point overflow"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "Invalid floating point operation"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "Floating point division by zero"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "List index out of bounds (%1)"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "The range start:step:end would give more than %1 "
-                                          "points; choose a larger step or a shorter range"),
-    QT_TRANSLATE_NOOP("quendrix::Engine",
-                      "The range start:step:end never reaches its end: its step must be greater "
-                      "than 0; a curve has at most %1 points"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "Length unit index out of range (%1)"),
-    QT_TRANSLATE_NOOP("quendrix::Engine", "Force unit index out of range (%1)"),
-};
-
-struct MessagePattern {
-    const char* source;
-    QRegularExpression english; // the message as the engine words it
-};
-
-// Each message as a pattern: its wording exactly, every %n any text.
-const std::vector<MessagePattern>& messagePatterns() {
-    static const std::vector<MessagePattern> patterns = [] {
-        static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
-        std::vector<MessagePattern> list;
-        for (const char* source : EngineMessages) {
-            const QString wording = QString::fromUtf8(source);
-            QString pattern = QStringLiteral("^");
-            qsizetype from = 0;
-            for (auto it = placeholder.globalMatch(wording); it.hasNext();) {
-                const QRegularExpressionMatch m = it.next();
-                pattern += QRegularExpression::escape(wording.mid(from, m.capturedStart() - from));
-                pattern += QStringLiteral("(.*)");
-                from = m.capturedEnd();
-            }
-            pattern += QRegularExpression::escape(wording.mid(from)) + u'$';
-            list.push_back({source, QRegularExpression(
-                                        pattern, QRegularExpression::DotMatchesEverythingOption)});
-        }
-        return list;
-    }();
-    return patterns;
+// The wording of code in the language of the interface (an English wording
+// without a translation stands as it is), its placeholders filled.
+QString filledWording(FailureCode code, std::span<const std::string> arguments) {
+    const QByteArray wording =
+        QCoreApplication::translate(FailureTranslationContext, failureWording(code).english.data())
+            .toUtf8();
+    return QString::fromStdString(fillWording(view(wording), arguments));
 }
 
 } // namespace
 
-QString engineMessage(const std::string& message) {
-    const QString text = QString::fromStdString(message);
-    for (const MessagePattern& p : messagePatterns()) {
-        const QRegularExpressionMatch match = p.english.match(text);
-        if (!match.hasMatch())
-            continue;
-        const QString wording = QCoreApplication::translate("quendrix::Engine", p.source);
-        if (wording == QLatin1String(p.source))
-            return text; // not translated: the message exactly as it stands
-        QString translated = wording;
-        if (match.lastCapturedIndex() == 1)
-            translated = wording.arg(match.captured(1));
-        else if (match.lastCapturedIndex() == 2)
-            translated = wording.arg(match.captured(1), match.captured(2));
-        return translated;
-    }
-    return text;
+QStringList failureArguments(const EngineFailure& failure) {
+    QStringList arguments;
+    for (const FailureArgument& argument : failure.arguments)
+        arguments.append(QString::fromStdString(argumentText(argument)));
+    return arguments;
 }
 
-QStringList conversionMessageTemplates() {
-    return {QCoreApplication::translate("quendrix::Engine", EngineMessages[0]),
-            QCoreApplication::translate("quendrix::Engine", EngineMessages[1])};
+QString failureText(FailureCode code, const QStringList& arguments) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(arguments.size()));
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    return filledWording(code, texts);
+}
+
+QString failureText(const EngineFailure& failure) {
+    // The arguments' bytes as they stand, so that the text is read as UTF-8
+    // once, whole, as the English text is.
+    std::vector<std::string> texts;
+    texts.reserve(failure.arguments.size());
+    for (const FailureArgument& argument : failure.arguments)
+        texts.push_back(argumentText(argument));
+    return filledWording(failure.code, texts);
 }
 
 QByteArray decimalSeparator() {

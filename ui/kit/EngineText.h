@@ -4,6 +4,7 @@
 // separator, the number, integer and single-precision fields, the result
 // text and the unit texts.
 
+#include "Failure.h"
 #include "Sweep.h"
 #include "Units.h"
 
@@ -47,16 +48,17 @@ QString formatFullPrecision(double value);
 // KN*(s/m)^Cexp.
 QString coefficientUnitText(const QString& force, const QString& length);
 
-// The engine's message (English, as the engine words it) in the language of
-// the interface: its wording translated, the texts it quotes and the numbers
-// it names kept exactly. A message the translations do not know stands as it
-// is.
-QString engineMessage(const std::string& message);
+// A failure of the engine in the language of the interface: the wording of
+// its code translated, its arguments shown as they stand (argumentText()).
+// The one place where the window words a failure.
+QString failureText(const EngineFailure& failure);
 
-// The wording of the two conversion messages in the language of the
-// interface: "'%1' is not a valid floating point value" and "''%1'' is not a
-// valid integer value", %1 standing for the text the message quotes.
-QStringList conversionMessageTemplates();
+// The same with the arguments as they are to be shown (the error box shows a
+// long quoted text shortened).
+QString failureText(FailureCode code, const QStringList& arguments);
+
+// The arguments of failure as failureText() shows them.
+QStringList failureArguments(const EngineFailure& failure);
 
 // The texts of a unit table, in its order.
 template <std::size_t N> QStringList unitTexts(const std::array<UnitEntry, N>& table) {

@@ -9,14 +9,14 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QStringView>
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
-#include <vector>
+#include <variant>
 
 namespace quendrix {
 
@@ -113,80 +113,52 @@ QString readLeftToRight(const QString& text) {
     return text.isRightToLeft() ? QChar(LeftToRightMark) + text : text;
 }
 
-// The parts of a conversion message in a report text: what comes before the
-// quoted text, the quoted text, and what follows it.
-struct QuotedParts {
-    QString head;
-    QStringView quoted;
-    QString tail;
-};
-
-// Splits wording at its "%1" into what comes before and after it.
-std::optional<std::pair<QString, QString>> aroundPlaceholder(const QString& wording) {
-    const qsizetype at = wording.indexOf(QLatin1String("%1"));
-    if (at < 0)
+// A quoted text as the box shows it when it is long or holds a line break:
+// its ends (or, when short, all of it) with its control characters as
+// pictures; nothing when the box shows it as it stands.
+std::optional<QString> shortened(QStringView quoted) {
+    const qsizetype count = characterCount(quoted);
+    const bool hasLineBreak = std::any_of(quoted.begin(), quoted.end(), isLineBreak);
+    if (count <= LongQuotedText && !hasLineBreak)
         return std::nullopt;
-    return std::make_pair(wording.left(at), wording.mid(at + 2));
-}
-
-bool encloses(QStringView text, const QString& head, const QString& tail) {
-    return text.size() >= head.size() + tail.size() && text.startsWith(head) && text.endsWith(tail);
-}
-
-std::optional<QuotedParts> conversionParts(const QString& report) {
-    // The message alone, or inside the report's full stop.
-    std::vector<std::pair<QString, QString>> enclosures{{QString(), QString()}};
-    const auto stop = aroundPlaceholder(fullStopWording());
-    if (stop && encloses(report, stop->first, stop->second))
-        enclosures.push_back(*stop);
-    for (const QString& wording : conversionMessageTemplates()) {
-        const auto parts = aroundPlaceholder(wording);
-        if (!parts)
-            continue;
-        for (const auto& [before, after] : enclosures) {
-            const QString head = before + parts->first;
-            const QString tail = parts->second + after;
-            if (encloses(report, head, tail))
-                return QuotedParts{head,
-                                   QStringView(report).sliced(
-                                       head.size(), report.size() - head.size() - tail.size()),
-                                   tail};
-        }
-    }
-    return std::nullopt;
+    if (count <= LongQuotedText)
+        return withVisibleControls(quoted);
+    const qsizetype headEnd = afterCharacters(quoted, ShownEnds);
+    const qsizetype tailStart = afterCharacters(quoted, count - ShownEnds);
+    return withVisibleControls(quoted.first(headEnd)) + Ellipsis +
+           withVisibleControls(quoted.sliced(tailStart));
 }
 
 } // namespace
 
-ErrorBoxText errorBoxText(const QString& reportText) {
-    // "'text' is not a valid floating point value." and "''text'' is not a
-    // valid integer value.", in the language of the interface: the text is
-    // what the message quotes.
-    const std::optional<QuotedParts> parts = conversionParts(reportText);
-    if (!parts)
-        return {readLeftToRight(reportText), {}};
-    const QStringView quoted = parts->quoted;
-    const qsizetype count = characterCount(quoted);
-    const bool hasLineBreak = std::any_of(quoted.begin(), quoted.end(), isLineBreak);
-    if (count <= LongQuotedText && !hasLineBreak)
-        return {readLeftToRight(reportText), {}};
-
-    QString shown;
-    if (count <= LongQuotedText) {
-        shown = withVisibleControls(quoted);
-    } else {
-        const qsizetype headEnd = afterCharacters(quoted, ShownEnds);
-        const qsizetype tailStart = afterCharacters(quoted, count - ShownEnds);
-        shown = withVisibleControls(quoted.first(headEnd)) + Ellipsis +
-                withVisibleControls(quoted.sliced(tailStart));
+ErrorBoxText errorBoxText(const ReportedError& report) {
+    if (!report.failure)
+        return {readLeftToRight(report.text), {}};
+    // The texts the failure quotes ("'text' is not a valid floating point
+    // value"), taken from the failure itself.
+    const EngineFailure& failure = *report.failure;
+    QStringList shown = failureArguments(failure);
+    QString notes;
+    for (std::size_t i = 0; i < failure.arguments.size(); ++i) {
+        if (!std::holds_alternative<std::string>(failure.arguments[i]))
+            continue;
+        QString& argument = shown[static_cast<qsizetype>(i)];
+        const std::optional<QString> cut = shortened(argument);
+        if (!cut)
+            continue;
+        notes += QCoreApplication::translate("quendrix::ErrorReport",
+                                             "\n\nThe text between the quotes has %1 characters; "
+                                             "the whole message is under Show Details.")
+                     .arg(QLocale().toString(characterCount(argument)));
+        argument = *cut;
     }
-    const QString text =
-        parts->head + shown + parts->tail +
-        QCoreApplication::translate("quendrix::ErrorReport",
-                                    "\n\nThe text between the quotes has %1 characters; "
-                                    "the whole message is under Show Details.")
-            .arg(QLocale().toString(count));
-    return {readLeftToRight(text), readLeftToRight(reportText)};
+    if (notes.isEmpty())
+        return {readLeftToRight(report.text), {}};
+    // The full stop as the whole message has it.
+    QString text = failureText(failure.code, shown);
+    if (report.text != report.message)
+        text = fullStopWording().arg(text);
+    return {readLeftToRight(text + notes), readLeftToRight(report.text)};
 }
 
 QString applicationTitleFor(const QString& executablePath) {
@@ -209,24 +181,40 @@ QString reportText(const QString& message) {
     return message;
 }
 
-QString messageOf(std::exception_ptr error) {
+ReportedError reportedError(std::exception_ptr error) {
     if (!error)
-        return {};
+        return reportedError(QString());
     try {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
-        return engineMessage(e.message());
+        if (const EngineFailure* failure = e.failure())
+            return reportedError(*failure);
+        return reportedError(QString::fromStdString(e.message()));
     } catch (...) {
-        return {};
+        return reportedError(QString());
     }
+}
+
+ReportedError reportedError(const EngineFailure& failure) {
+    ReportedError report = reportedError(failureText(failure));
+    report.failure = failure;
+    return report;
+}
+
+ReportedError reportedError(const QString& message) {
+    return {message, reportText(message), std::nullopt};
+}
+
+QString messageOf(std::exception_ptr error) {
+    return reportedError(error).message;
 }
 
 ErrorPresenter setErrorPresenter(ErrorPresenter next) {
     return std::exchange(presenter(), std::move(next));
 }
 
-QMessageBox* createErrorBox(const QString& text, QWidget* parent) {
-    const ErrorBoxText shown = errorBoxText(text);
+QMessageBox* createErrorBox(const ReportedError& report, QWidget* parent) {
+    const ErrorBoxText shown = errorBoxText(report);
     auto* box = new QMessageBox(QMessageBox::Critical, applicationTitle(), QString(),
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("errorReport"));
@@ -238,26 +226,33 @@ QMessageBox* createErrorBox(const QString& text, QWidget* parent) {
     return box;
 }
 
-void showErrorBox(const QString& text) {
+void showErrorBox(const ReportedError& report) {
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent)
         parent = QApplication::activeWindow();
-    QMessageBox* box = createErrorBox(text, parent);
+    QMessageBox* box = createErrorBox(report, parent);
     box->exec();
     delete box;
 }
 
-void reportError(const QString& message) {
-    const QString text = reportText(message);
+namespace {
+
+void present(const ReportedError& report) {
     if (const ErrorPresenter& show = presenter())
-        show(text);
+        show(report);
     else
-        showErrorBox(text);
+        showErrorBox(report);
+}
+
+} // namespace
+
+void reportError(const QString& message) {
+    present(reportedError(message));
 }
 
 void reportException(std::exception_ptr error) noexcept {
     try {
-        reportError(messageOf(error));
+        present(reportedError(error));
     } catch (...) {
         // The report itself failed (out of memory, most likely): say so on
         // the console and carry on; nothing may escape into Qt.

@@ -30,6 +30,10 @@ set(msi "${OUTPUT_DIR}/${PACKAGE}.msi")
 set(work "${OUTPUT_DIR}/windows")
 file(MAKE_DIRECTORY "${work}")
 
+# The packages of an earlier run go first: a run that fails leaves none.
+file(REMOVE "${zip}" "${setup}" "${msi}")
+file(REMOVE_RECURSE "${OUTPUT_DIR}/winget")
+
 quendrix_windows_signing(signing)
 if(NOT signing)
   message(NOTICE "The Windows packages are not signed (no certificate in QUENDRIX_SIGN_PKCS12).")
@@ -54,7 +58,6 @@ endif()
 
 # -- zip ------------------------------------------------------------------------
 get_filename_component(stage_parent "${stage}" DIRECTORY)
-file(REMOVE "${zip}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${zip}" --format=zip "${PACKAGE}"
   WORKING_DIRECTORY "${stage_parent}" COMMAND_ERROR_IS_FATAL ANY)
 
@@ -92,7 +95,6 @@ if(signing)
 endif()
 file(WRITE "${work}/installer-files.nsh" "${install_lines}${remove_lines}${finalize}")
 
-file(REMOVE "${setup}")
 execute_process(COMMAND "${MAKENSIS}" -V2 -NOCD "-DSTAGE=${stage}" "-DOUTFILE=${setup}"
   "-DFILE_LIST=${work}/installer-files.nsh" "${NSIS_SCRIPT}" COMMAND_ERROR_IS_FATAL ANY)
 if(signing)
@@ -182,7 +184,6 @@ ${refs}    </ComponentGroup>
   </Fragment>
 </Wix>
 ")
-file(REMOVE "${msi}")
 execute_process(COMMAND "${WIXL}" --arch x64 --define "ProductVersion=${QUENDRIX_VERSION}"
   --output "${msi}" "${WXS}" "${work}/installer-files.wxs"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -206,7 +207,6 @@ string(TOUPPER "${QUENDRIX_SETUP_SHA256}" QUENDRIX_SETUP_SHA256)
 get_filename_component(setup_name "${setup}" NAME)
 set(QUENDRIX_SETUP_URL "${QUENDRIX_DOWNLOAD_URL}${setup_name}")
 set(manifests "${OUTPUT_DIR}/winget/${QUENDRIX_WINGET_ID}/${QUENDRIX_VERSION}")
-file(REMOVE_RECURSE "${OUTPUT_DIR}/winget")
 foreach(template IN ITEMS "" .installer .locale.en-US .locale.zh-CN)
   configure_file("${SOURCE_DIR}/resources/windows/winget/manifest${template}.yaml.in"
     "${manifests}/${QUENDRIX_WINGET_ID}${template}.yaml" @ONLY)

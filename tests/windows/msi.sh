@@ -17,7 +17,7 @@
 # NAME, PUBLISHER and VERSION what "Apps & features" must show; the
 # screenshot goes to OUTPUT-DIR (default ./screenshots) as windows-msi.png.
 set -euo pipefail
-[ $# -ge 6 ] || { sed -n '2,17p' "$0" >&2; exit 2; }
+[ $# -ge 6 ] || { sed -n '2,18p' "$0" >&2; exit 2; }
 msi=$(realpath "$1")
 zip=$(realpath "$2")
 winerun=$(realpath "$3")

@@ -8,14 +8,15 @@
 # package, on the setup program, the MSI package and the uninstaller (which
 # only an install writes out: the setup program is run silently under Wine in
 # a prefix of the test's own). A copy of a program, of the setup program and
-# of the MSI package with one byte changed must be refused.
+# of the MSI package with one byte changed must be refused. A certificate
+# that is not there, or a wrong password, fails the packaging.
 #
 #   tests/windows/signing.sh PACKAGE-SETTINGS WINE-RUN
 #
 # PACKAGE-SETTINGS is build/windows/windows/package-settings.cmake, WINE-RUN
 # the build's Wine runner (build/windows/wine-run).
 set -euo pipefail
-[ $# -eq 2 ] || { sed -n '2,15p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
 settings=$(realpath "$1")
 winerun=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -123,4 +124,21 @@ refused "$setup" "$(middle "$setup")" "the setup program"
 # the middle of the file could be free space that no stream holds.
 offset=$(grep -obaF Quendrix "$msi" | head -n 1 | cut -d: -f1)
 [ -n "$offset" ] && refused "$msi" "$offset" "the MSI package" || fail "no product name in the MSI package"
+
+# -- a certificate that cannot sign ---------------------------------------------------------
+# A certificate that is not there, or a wrong password, fails the packaging
+# and leaves no package behind, not even the earlier run's.
+echo "not the password" >"$work/wrong-password"
+for round in "missing certificate:$work/missing.p12:$work/password" \
+  "wrong password:$work/certificate.p12:$work/wrong-password"; do
+  IFS=: read -r what pkcs12 password <<<"$round"
+  if QUENDRIX_SIGN_PKCS12=$pkcs12 QUENDRIX_SIGN_PASSWORD_FILE=$password \
+    cmake -D "SETTINGS=$settings" -D "OUTPUT_DIR=$work/packages" -P "$packages_script" \
+    >"$work/failed.log" 2>&1; then
+    fail "$what: the packages were made"
+  else
+    left=$(find "$work/packages" -maxdepth 1 \( -name '*.exe' -o -name '*.msi' -o -name '*.zip' -o -name winget \))
+    [ -z "$left" ] && pass "$what: packaging fails, no package left" || fail "$what: left $left"
+  fi
+done
 desktop_finish

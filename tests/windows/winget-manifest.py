@@ -47,6 +47,9 @@ def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     root, schema_dir, setup = sys.argv[1:]
+    if not os.path.isdir(root) or not os.path.isfile(setup):
+        problem(f"no manifest in {root} or no setup program {setup} (scripts/windows makes them)")
+        return
 
     paths = []
     for folder, _, names in os.walk(root):

@@ -104,8 +104,7 @@ endif()
 # -- MSI package ------------------------------------------------------------------
 # The staged files as the components of the program folder, one per file,
 # each its own key path; the program's carries the Start-menu entry. File ids
-# are the paths ("F.platforms.qwindows.dll"), folder ids likewise ("D.platforms");
-# wixl takes no absolute path: the files are named relative to this file.
+# are the paths ("F.platforms.qwindows.dll"), folder ids likewise ("D.platforms").
 function(quendrix_msi_id prefix path var)
   string(REPLACE "/" "." id "${prefix}.${path}")
   string(REGEX REPLACE "[^A-Za-z0-9_.]" "_" id "${id}")
@@ -167,6 +166,14 @@ function(quendrix_msi_folder dir indent var)
   set(${var} "${xml}" PARENT_SCOPE)
 endfunction()
 
+# wixl takes no absolute path, and looks for a relative one in more than
+# one folder: the package's sources, the icon and the files' folder lie
+# side by side in the work folder, where wixl runs.
+foreach(var QUENDRIX_MAKER QUENDRIX_HOME_PAGE)
+  quendrix_xml("${${var}}" ${var}_XML)
+endforeach()
+configure_file("${SOURCE_DIR}/resources/windows/installer.wxs.in" "${work}/installer.wxs" @ONLY)
+configure_file("${SOURCE_DIR}/resources/icons/quendrix.ico" "${work}/quendrix.ico" COPYONLY)
 quendrix_msi_folder("" "      " components)
 set(refs "")
 foreach(file IN LISTS files)
@@ -185,8 +192,8 @@ ${refs}    </ComponentGroup>
 </Wix>
 ")
 execute_process(COMMAND "${WIXL}" --arch x64 --define "ProductVersion=${QUENDRIX_VERSION}"
-  --output "${msi}" "${WXS}" "${work}/installer-files.wxs"
-  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  --output "${msi}" installer.wxs installer-files.wxs
+  WORKING_DIRECTORY "${work}" RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wixl failed:\n${output}")
 endif()

@@ -56,15 +56,6 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/windows/installer.nsi.in"
 # while the application's id stays: a name-based UUID of that id.
 string(UUID QUENDRIX_MSI_UPGRADE_CODE NAMESPACE 6f3c1f0e-5a4b-4d52-9a57-0c2b7e1d9a30
   NAME "${QUENDRIX_APP_ID}" TYPE SHA1 UPPER)
-foreach(var QUENDRIX_MAKER QUENDRIX_HOME_PAGE)
-  string(REPLACE "&" "&amp;" ${var}_XML "${${var}}")
-  string(REPLACE "<" "&lt;" ${var}_XML "${${var}_XML}")
-  string(REPLACE "\"" "&quot;" ${var}_XML "${${var}_XML}")
-endforeach()
-configure_file("${PROJECT_SOURCE_DIR}/resources/windows/installer.wxs.in"
-  "${PROJECT_BINARY_DIR}/windows/installer.wxs" @ONLY)
-configure_file("${PROJECT_SOURCE_DIR}/resources/icons/quendrix.ico"
-  "${PROJECT_BINARY_DIR}/windows/quendrix.ico" COPYONLY)
 
 # The winget manifest: the package identifier is the maker's name in letters
 # and digits, then the program's ("DrExample.Quendrix"); the installer's
@@ -97,7 +88,7 @@ foreach(pair
     "QUENDRIX_MAKER=${QUENDRIX_MAKER}" "QUENDRIX_HOME_PAGE=${QUENDRIX_HOME_PAGE}"
     "QUENDRIX_WINGET_ID=${QUENDRIX_WINGET_ID}" "QUENDRIX_DOWNLOAD_URL=${download_url}"
     "NSIS_SCRIPT=${PROJECT_BINARY_DIR}/windows/installer.nsi" "MAKENSIS=${QUENDRIX_MAKENSIS}"
-    "WXS=${PROJECT_BINARY_DIR}/windows/installer.wxs" "WIXL=${QUENDRIX_WIXL}"
+    "QUENDRIX_MSI_UPGRADE_CODE=${QUENDRIX_MSI_UPGRADE_CODE}" "WIXL=${QUENDRIX_WIXL}"
     "OSSLSIGNCODE=${QUENDRIX_OSSLSIGNCODE}")
   string(REGEX MATCH "^[^=]*" name "${pair}")
   string(LENGTH "${name}=" skip)

@@ -33,7 +33,15 @@ desktop_init windows-msi 1600x1000 wixl unzip
 export QUENDRIX_WINEPREFIX=$desktop_tmp/wine
 export WINEPREFIX=$QUENDRIX_WINEPREFIX
 wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-trap '"$wineserver" -k 2>/dev/null || true; desktop_cleanup' EXIT
+# Everything the prefix runs ends with the test, whose exit status stays.
+windows_cleanup() {
+  local status=$?
+  set +e
+  "$wineserver" -k 2>/dev/null
+  (exit "$status")
+  desktop_cleanup
+}
+trap windows_cleanup EXIT
 drive_c=$WINEPREFIX/drive_c
 program_dir="$drive_c/Program Files/$name"
 # Windows Installer puts a per-machine package's Start-menu entry into the
@@ -83,18 +91,19 @@ start_menu_entry && pass "Start-menu entry" || fail "no Start-menu entry"
   fail "\"Apps & features\" has '$(products)' for $name, not '$version $publisher'"
 
 # -- the installed program ----------------------------------------------------------
-text_shown() { # shot: the main window's captions are drawn
+window_drawn() { # shot: black captions on the main window's light face
   local x y w h dark
   read -r x y w h < <(window_geometry "$main")
   dark=$(count "$1" "$w" "$h" "$x" "$y" '#000000')
-  [ "$dark" -gt 300 ] && pass "the main window shows its texts ($dark black pixels)" ||
-    fail "hardly any text in the main window ($dark black pixels)"
+  [ "$dark" -gt 300 ] && [ "$dark" -lt $((w * h / 4)) ] &&
+    pass "the main window is drawn ($dark black pixels of $((w * h)))" ||
+    fail "the main window is not drawn ($dark black pixels of $((w * h)))"
 }
 app_log=$out/windows-msi.log
 app_start "$winerun" "C:\\Program Files\\$name\\$name.exe"
 main=$(wait_window --name "^$name\$") || die "the installed program's window did not open"
 pass "the installed program shows its main window"
-look "$out/windows-msi.png" text_shown
+look "$out/windows-msi.png" window_drawn
 close_window "$main"
 app_wait_end || die "the program did not end after its window was closed"
 [ "$app_status" -eq 0 ] || fail "the program ended with status $app_status"
@@ -104,8 +113,8 @@ app_wait_end || die "the program did not end after its window was closed"
 IFS=. read -r major minor build _ <<<"$version"
 newer=$major.${minor:-0}.$((${build:-0} + 1))
 for round in "version $newer" "version $newer rebuilt"; do
-  wixl --arch x64 --define "ProductVersion=$newer" --output "$desktop_tmp/newer.msi" \
-    "$wxs_dir/installer.wxs" "$wxs_dir/installer-files.wxs" >/dev/null 2>&1 ||
+  (cd "$wxs_dir" && wixl --arch x64 --define "ProductVersion=$newer" \
+    --output "$desktop_tmp/newer.msi" installer.wxs installer-files.wxs >/dev/null 2>&1) ||
     die "wixl built no package of version $newer"
   msiexec /i "$desktop_tmp/newer.msi" || fail "$round: msiexec /i's exit status is not 0"
   [ "$(products)" = "$newer $publisher" ] && pass "$round replaces the installed one" ||

@@ -28,7 +28,15 @@ source "$here/../desktop/desktop.sh"
 desktop_init windows-signing 800x600 openssl osslsigncode msiextract unzip
 export WINEPREFIX=$desktop_tmp/wine QUENDRIX_WINEPREFIX=$desktop_tmp/wine
 wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-trap '"$wineserver" -k 2>/dev/null || true; desktop_cleanup' EXIT
+# Everything the prefix runs ends with the test, whose exit status stays.
+windows_cleanup() {
+  local status=$?
+  set +e
+  "$wineserver" -k 2>/dev/null
+  (exit "$status")
+  desktop_cleanup
+}
+trap windows_cleanup EXIT
 work=$desktop_tmp/signing
 mkdir -p "$work/zip" "$work/msi" "$work/tampered"
 

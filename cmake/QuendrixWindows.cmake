@@ -6,9 +6,12 @@
 string(SUBSTRING "${QUENDRIX_RELEASE_DATE}" 0 4 QUENDRIX_RELEASE_YEAR)
 set(QUENDRIX_WINDOWS_VERSION_DOTS "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
 set(QUENDRIX_WINDOWS_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0")
-# The packages' names (cmake/QuendrixWindowsPackaging.cmake).
+# The packages' names (cmake/QuendrixWindowsPackaging.cmake), and the
+# settings the packaging script reads.
 set(QUENDRIX_WINDOWS_PACKAGE "Quendrix-${PROJECT_VERSION}-win64")
 set(QUENDRIX_WINDOWS_INSTALLER "${PROJECT_BINARY_DIR}/${QUENDRIX_WINDOWS_PACKAGE}-setup.exe")
+set(QUENDRIX_WINDOWS_MSI "${PROJECT_BINARY_DIR}/${QUENDRIX_WINDOWS_PACKAGE}.msi")
+set(QUENDRIX_WINDOWS_PACKAGE_SETTINGS "${PROJECT_BINARY_DIR}/windows/package-settings.cmake")
 # Programs go into the program folder itself, not a bin folder below it.
 set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the programs are installed")
 

@@ -28,8 +28,15 @@ desktop_init windows-installer 1920x1200 xclip
 export QUENDRIX_WINEPREFIX=$desktop_tmp/wine
 export WINEPREFIX=$QUENDRIX_WINEPREFIX
 wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-# Everything the prefix runs ends with the test.
-trap '"$wineserver" -k 2>/dev/null || true; desktop_cleanup' EXIT
+# Everything the prefix runs ends with the test, whose exit status stays.
+windows_cleanup() {
+  local status=$?
+  set +e
+  "$wineserver" -k 2>/dev/null
+  (exit "$status")
+  desktop_cleanup
+}
+trap windows_cleanup EXIT
 drive_c=$WINEPREFIX/drive_c
 program_dir="$drive_c/Program Files/Quendrix"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"

@@ -179,9 +179,7 @@ protected:
 TEST(ExportDialogLayout, CaptionSizeFontAndPlaces) {
     TExportOptionForm form;
     EXPECT_EQ(form.windowTitle(), "Export Options");
-    // The design's 463 x 480, and below it the row of the note that tells
-    // whether the record holds what the dialog shows.
-    EXPECT_EQ(form.size(), QSize(463, 516));
+    EXPECT_EQ(form.size(), QSize(463, 480));
     EXPECT_EQ(form.font().family(), "Tahoma");
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.options(), nullptr);
@@ -216,6 +214,9 @@ TEST(ExportDialogLayout, CaptionSizeFontAndPlaces) {
     }
     EXPECT_FALSE(form.btn1->isDefault() || form.btn1->autoDefault());
     EXPECT_FALSE(form.btn2->isDefault() || form.btn2->autoDefault());
+    // Nothing stands outside the design's area.
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(form.rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST(ExportDialogLayout, WidgetsSitInTheirGroupsWithTheirInitialState) {
@@ -572,6 +573,43 @@ TEST_F(ExportDialog, BothExportModes) {
     EXPECT_FALSE(form.rb2->isChecked());
     form.btn1Click(nullptr);
     EXPECT_EQ(record.ExportMode, 0);
+}
+
+// "Update"'s tool tip and accessible description tell whether the export
+// uses what the dialog shows; without a record they say nothing.
+TEST_F(ExportDialog, UpdatesToolTipTellsWhetherTheExportUsesWhatIsShown) {
+    const QString other = "The export uses other settings than those shown here: press Update "
+                          "to use these.";
+    const QString same = "The export uses the settings shown here.";
+    // The initial state and the defaults differ by design.
+    EXPECT_TRUE(form.showsOtherSettings());
+    EXPECT_EQ(form.btn1->toolTip(), other);
+    EXPECT_EQ(form.btn1->accessibleDescription(), other);
+    form.btn1Click(nullptr);
+    EXPECT_FALSE(form.showsOtherSettings());
+    EXPECT_EQ(form.btn1->toolTip(), same);
+    EXPECT_EQ(form.btn1->accessibleDescription(), same);
+    // Each kind of widget, changed and changed back.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes{
+        {"edit", [this](bool on) { form.edt4->setText(on ? "451" : "450"); }},
+        {"editable list", [this](bool on) { form.cbb1->setEditText(on ? "0.75" : "0.5"); }},
+        {"list", [this](bool on) { form.cbb4->setCurrentIndex(on ? 1 : 0); }},
+        {"check box", [this](bool on) { form.chk4->setChecked(on); }},
+        {"radio button", [this](bool on) { (on ? form.rb2 : form.rb1)->setChecked(true); }},
+    };
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        change(true);
+        EXPECT_EQ(form.btn1->toolTip(), other);
+        change(false);
+        EXPECT_EQ(form.btn1->toolTip(), same);
+    }
+    form.edt4->clear(); // a text "Update" cannot take
+    EXPECT_EQ(form.btn1->toolTip(), other);
+    form.setOptions(nullptr);
+    EXPECT_FALSE(form.showsOtherSettings());
+    EXPECT_TRUE(form.btn1->toolTip().isEmpty());
+    EXPECT_TRUE(form.btn1->accessibleDescription().isEmpty());
 }
 
 TEST_F(ExportDialog, CloseLeavesRecordAndWidgetsAsTheyAre) {

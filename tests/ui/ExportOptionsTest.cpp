@@ -144,6 +144,82 @@ TEST(ExcelOp, SetDefaultsGivesTheTableAndLeavesMarkerColorMode) {
     EXPECT_EQ(defaults().MarkerColorMode, 0); // from zeroed storage
 }
 
+// Every field of the record goes into the workbook's settings and comes back
+// as it was, through the one table of fields: each row changes one field
+// away from its default. The texts are those of the system's code page (the
+// record's) and UTF-8 (the settings'); the axis positions stay the texts
+// typed, with the decimal separator to read them by.
+TEST(ExcelOp, EveryFieldSurvivesTheRoundTripThroughTheChartSettings) {
+    const QByteArray typed = QString::fromUtf8("Tr\xc3\xa4ger \xc3\xbc").toLocal8Bit();
+    struct Row {
+        const char* field;
+        std::function<void(ExcelOp&)> change;
+    };
+    // clang-format off
+    const std::vector<Row> rows{
+        {"Width",                 [](ExcelOp& o) { o.Width = -7; }},
+        {"Height",                [](ExcelOp& o) { o.Height = 2147483647; }},
+        {"ShowLegend",            [](ExcelOp& o) { o.ShowLegend = false; }},
+        {"LegendIncludeInLayout", [](ExcelOp& o) { o.LegendIncludeInLayout = true; }},
+        {"ShowTitle",             [](ExcelOp& o) { o.ShowTitle = true; }},
+        {"Title",                 [&](ExcelOp& o) { o.Title = typed; }},
+        {"TitleFontSize",         [](ExcelOp& o) { o.TitleFontSize = 0; }},
+        {"ShowAxisLine",          [](ExcelOp& o) { o.ShowAxisLine = false; }},
+        {"XAxisPosition",         [](ExcelOp& o) { o.XAxisPosition = " -1000,5 "; }},
+        {"YAxisPosition",         [](ExcelOp& o) { o.YAxisPosition = "left of centre"; }},
+        {"ShowAxisTitle",         [](ExcelOp& o) { o.ShowAxisTitle = false; }},
+        {"XAxisTitle",            [&](ExcelOp& o) { o.XAxisTitle = " " + typed; }},
+        {"YAxisTitle",            [](ExcelOp& o) { o.YAxisTitle = ""; }},
+        {"TickLabelFontSize",     [](ExcelOp& o) { o.TickLabelFontSize = 11; }},
+        {"AxisFontSize",          [](ExcelOp& o) { o.AxisFontSize = 12; }},
+        {"LegendFontSize",        [](ExcelOp& o) { o.LegendFontSize = 13; }},
+        {"ShowPlotAreaLine",      [](ExcelOp& o) { o.ShowPlotAreaLine = false; }},
+        {"LineWeight",            [](ExcelOp& o) { o.LineWeight = 0.1f; }},
+        {"LineColorMode",         [](ExcelOp& o) { o.LineColorMode = 1; }},
+        {"MarkerColorMode",       [](ExcelOp& o) { o.MarkerColorMode = 1; }},
+        {"ShowMarker",            [](ExcelOp& o) { o.ShowMarker = true; }},
+        {"MarkerSize",            [](ExcelOp& o) { o.MarkerSize = 72; }},
+        {"MarkerStyle",           [](ExcelOp& o) { o.MarkerStyle = 9; }},
+        {"ExportMode",            [](ExcelOp& o) { o.ExportMode = 1; }},
+    };
+    // clang-format on
+    const quendrix::ChartSettings fromDefaults = quendrix::chartSettings(defaults(), ",");
+    ExcelOp all = defaults();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        ExcelOp op = defaults();
+        row.change(op);
+        row.change(all);
+        ASSERT_NE(op, defaults());
+        const quendrix::ChartSettings settings = quendrix::chartSettings(op, ",");
+        EXPECT_NE(settings, fromDefaults); // the field reaches the settings
+        EXPECT_EQ(settings.decimalSeparator, ",");
+        ExcelOp back = defaults();
+        quendrix::applyChartSettings(settings, back);
+        EXPECT_EQ(back, op);
+    }
+    // All of them at once; Handle and ReservedFlag, which have no setting,
+    // are left as they are.
+    const quendrix::ChartSettings settings = quendrix::chartSettings(all, ",");
+    EXPECT_EQ(settings.title, "Tr\xc3\xa4ger \xc3\xbc");
+    EXPECT_EQ(settings.xAxisTitle, " Tr\xc3\xa4ger \xc3\xbc");
+    EXPECT_EQ(settings.xAxisPosition, " -1000,5 ");
+    EXPECT_EQ(settings.lineWeight, 0.1f);
+    ExcelOp back{};
+    back.Handle.setValue(QVariant(42));
+    back.ReservedFlag = true;
+    quendrix::applyChartSettings(settings, back);
+    ExcelOp expected = all;
+    expected.Handle = back.Handle;
+    expected.ReservedFlag = true;
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back.Handle.value(), QVariant(42));
+
+    // The defaults are the workbook's: the settings of a defaulted record
+    // are a default ChartSettings.
+    EXPECT_EQ(quendrix::chartSettings(defaults(), "."), quendrix::ChartSettings{});
+}
+
 TEST(Variant, EmptyNullAndValueAreDistinct) {
     const Variant empty;
     const Variant null = Variant::null();

@@ -136,7 +136,7 @@ use_program() { # scale-percent
   xdotool mousemove $((CX + (403 + 300) * scale / 100)) $((CY + 250 * scale / 100)) click 3
   if wait_popup >/dev/null; then
     xdotool key Down Down Down Down Return
-    if options=$(wait_window --name '^Export Options$' --exclude "$main"); then
+    if options=$(wait_window --name '^Export [Oo]ptions$' --exclude "$main"); then
       options_shown() { # shot
         local ox oy ow oh
         read -r ox oy ow oh < <(window_geometry "$options")

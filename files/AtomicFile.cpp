@@ -3,6 +3,8 @@
 
 #include "SystemFile.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -49,6 +51,18 @@ std::filesystem::path finalTarget(const std::filesystem::path& path) {
     return path; // a loop, or a chain too long: the path itself
 }
 
+// The target's name as the temporary file's name begins: a long one cut
+// (between characters) so that the temporary name stays within what a
+// folder takes wherever the target's does.
+std::string temporaryStem(const std::filesystem::path& target) {
+    constexpr std::size_t MaxStemBytes = 64;
+    const std::u8string name = target.filename().u8string();
+    std::size_t end = std::min(name.size(), MaxStemBytes);
+    while (end > 0 && end < name.size() && (name[end] & 0xC0) == 0x80)
+        --end; // not inside a UTF-8 sequence
+    return {name.begin(), name.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
 } // namespace
 
 const std::error_category& atomicFileCategory() {
@@ -80,8 +94,7 @@ AtomicFile::AtomicFile(const std::filesystem::path& path) : target_(finalTarget(
 
     const std::filesystem::path folder =
         target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
-    const std::u8string name = target_.filename().u8string();
-    const std::string prefix = "." + std::string(name.begin(), name.end()) + ".";
+    const std::string prefix = "." + temporaryStem(target_) + ".";
     for (int attempt = 0;; ++attempt) {
         const std::string candidate = randomFileName(prefix, ".part");
         temporary_ = folder / std::u8string(candidate.begin(), candidate.end());

@@ -257,6 +257,21 @@ TEST_F(AtomicFileTest, PermissionsOfANewFileTheUmasksOfAReplacedOneItsOwn) {
     ::umask(umask);
 }
 
+// A name as long as a folder takes (255 bytes on Linux) is written too: the
+// temporary file's name is not longer.
+TEST_F(AtomicFileTest, ANameAsLongAsAFolderTakes) {
+    // "ää" across the byte where the temporary name cuts it.
+    const std::string name =
+        std::string(63, 'n') + "\xc3\xa4\xc3\xa4" + std::string(184, 'n') + ".csv";
+    ASSERT_EQ(name.size(), 255u);
+    const fs::path path = folder / std::u8string(name.begin(), name.end());
+    AtomicFile file(path);
+    ASSERT_TRUE(file.write("new", 3));
+    file.commit();
+    EXPECT_EQ(read(path), "new");
+    EXPECT_EQ(listing().size(), 1u);
+}
+
 // A link is followed: its target gets the new bytes and the link stays.
 TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheReplacedFile) {
     fs::create_directory(folder / "data");

@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>This export uses the settings last applied with Update, not those the Export Options dialog shows.</source>
-        <translation>This export uses the settings last applied with Update, not those the Export Options dialog shows.</translation>
+        <translation>This export uses the settings last applied with Update, not those the Export options dialog shows.</translation>
     </message>
 </context>
 <context>

@@ -143,8 +143,10 @@ use_program() { # scale-percent
         local want=$((463 * scale / 100))
         [ "$ow" -ge $((want - 4)) ] && [ "$ow" -le $((want + 4)) ] &&
           pass "Export Options is $ow wide at $scale %" || fail "Export Options is ${ow}x$oh, not $want wide"
+        # Drawn over the chart: its texts, and none of the curve's red.
         [ "$(count "$1" "$ow" "$oh" "$ox" "$oy" '#000000')" -gt 100 ] &&
-          pass "Export Options shows its texts" || fail "Export Options shows no text"
+          [ "$(count "$1" "$ow" "$oh" "$ox" "$oy" '#FF0000')" -eq 0 ] &&
+          pass "Export Options shows its texts" || fail "Export Options is not drawn"
       }
       look "$out/windows-$scale-export-options.png" options_shown
       local ox oy ow oh

@@ -15,6 +15,7 @@
 //
 //   curve_bench [repetitions]
 #include "ChartView.h"
+#include "Measure.h"
 #include "Startup.h"
 #include "Unit1.h"
 
@@ -35,6 +36,8 @@
 
 namespace {
 
+using namespace quendrix::bench;
+
 struct Range {
     const char* text;
     int points;
@@ -47,39 +50,6 @@ const Range Ranges[] = {
     {"0:1:1000000", 1'000'000},
 };
 const Range& Million = Ranges[3];
-
-// A kB figure of /proc/self/status ("VmHWM", "VmRSS").
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-    return -1;
-}
-
-// Starts a new peak: the peak resident size becomes the current one.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return static_cast<bool>(clear);
-}
-
-double mb(long kb) {
-    return static_cast<double>(kb) / 1024;
-}
-
-struct Timing {
-    double median;
-    double best;
-    double worst;
-};
-
-Timing summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.front(), ms.back()};
-}
 
 Timing measure(int repetitions, const std::function<void()>& run) {
     std::vector<double> ms;

@@ -6,6 +6,7 @@
 //   build/default/bench/workbook_bench [runs] [points]
 
 #include "Convert.h"
+#include "Measure.h"
 #include "Sweep.h"
 #include "Units.h"
 #include "Workbook.h"
@@ -19,32 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 using namespace quendrix;
-
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
-    return -1;
-}
-
-// Starts a new peak: the peak resident size becomes the current one.
-bool resetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    return static_cast<bool>(clear);
-}
-
-double mb(long kb) {
-    return static_cast<double>(kb) / 1024;
-}
-
-} // namespace
+using namespace quendrix::bench;
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
@@ -77,12 +54,12 @@ int main(int argc, char** argv) {
                 .count());
         peakAbove = std::max(peakAbove, statusKb("VmHWM") - before);
     }
-    std::sort(ms.begin(), ms.end());
+    const Timing time = summarise(ms);
     const auto size = std::filesystem::file_size(path);
     std::filesystem::remove(path);
     std::printf("workbook of %zu points, %d runs\n", points.size(), runs);
-    std::printf("  time: median %.0f ms, best %.0f ms, worst %.0f ms\n", ms[ms.size() / 2],
-                ms.front(), ms.back());
+    std::printf("  time: median %.0f ms, best %.0f ms, worst %.0f ms\n", time.median, time.best,
+                time.worst);
     std::printf("  peak memory above the %.1f MB of points: %.1f MB%s\n",
                 static_cast<double>(points.size() * sizeof(WorkbookPoint)) / (1024 * 1024),
                 mb(peakAbove), reset ? "" : " (of the whole run: no reset)");

@@ -454,6 +454,10 @@
         <source>A combined workbook holds at most %1 curves and %2 points, so the oldest were left out: %3</source>
         <translation>A combined workbook holds at most %1 curves and %2 points, so the oldest were left out: %3</translation>
     </message>
+    <message>
+        <source>This export uses the settings last applied with Update, not those the Export Options dialog shows.</source>
+        <translation>This export uses the settings last applied with Update, not those the Export options dialog shows.</translation>
+    </message>
 </context>
 <context>
     <name>quendrix::ChartExport</name>

@@ -454,6 +454,10 @@
         <source>A combined workbook holds at most %1 curves and %2 points, so the oldest were left out: %3</source>
         <translation>合并的工作簿最多容纳 %1 条曲线和 %2 个点，因此最早的曲线未写入：%3</translation>
     </message>
+    <message>
+        <source>This export uses the settings last applied with Update, not those the Export Options dialog shows.</source>
+        <translation>此次导出使用的是上次按“更新”应用的设置，而不是“导出选项”对话框中显示的设置。</translation>
+    </message>
 </context>
 <context>
     <name>quendrix::ChartExport</name>

@@ -15,7 +15,7 @@ namespace quendrix {
 
 namespace {
 
-// The workbook into a QIODevice (QSaveFile's temporary file).
+// The workbook into a QIODevice (the file writeFileAtomically writes).
 class DeviceOutput : public WorkbookOutput {
 public:
     explicit DeviceOutput(QIODevice& device) : device_(device) {}
@@ -52,7 +52,8 @@ QString curveName(double alpha, const QString& fromUnit, const QString& toUnit) 
 }
 
 ExcelExport::Result ExcelExport::exportCurve(QWidget* parent, const QString& path,
-                                             const ExcelOp& op, ExportCurve curve) {
+                                             const ExcelOp& op, ExportCurve curve,
+                                             const QString& note) {
     Result result;
     const bool combined = op.ExportMode == 1;
 
@@ -87,7 +88,10 @@ ExcelExport::Result ExcelExport::exportCurve(QWidget* parent, const QString& pat
     content.curves = sheetCurves;
     content.settings = chartSettings(op, QString::fromUtf8(decimalSeparator()));
 
-    QProgressDialog progress(tr("Exporting to Excel…"), tr("Cancel"), 0, 1000, parent);
+    QString text = tr("Exporting to Excel…");
+    if (!note.isEmpty())
+        text += u'\n' + note;
+    QProgressDialog progress(text, tr("Cancel"), 0, 1000, parent);
     progress.setWindowTitle(tr("Export to Excel"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

@@ -52,11 +52,12 @@ public:
     // its export mode: Single Output the curve alone, Combined Output the
     // curves kept from earlier combined exports and then this one, which is
     // kept in turn once the file is written. Only a complete file replaces
-    // path (QSaveFile). A progress dialog with Cancel shows over parent when
-    // the export takes more than about half a second; cancelling writes
-    // nothing and keeps nothing. Throws EWriteError when the file cannot be
-    // written.
-    Result exportCurve(QWidget* parent, const QString& path, const ExcelOp& op, ExportCurve curve);
+    // path (writeFileAtomically). A progress dialog with Cancel shows over parent when
+    // the export takes more than about half a second, with note below its
+    // text; cancelling writes nothing and keeps nothing. Throws EWriteError
+    // when the file cannot be written.
+    Result exportCurve(QWidget* parent, const QString& path, const ExcelOp& op, ExportCurve curve,
+                       const QString& note = QString());
 
     // The curves a Combined Output export writes before the new one.
     const std::deque<ExportCurve>& combinedCurves() const { return combined_; }

@@ -41,9 +41,6 @@ QRect checkPlace(int top) {
     return {12, top, 180, 17};
 }
 
-// The row below the design's area that holds the note.
-constexpr int NoteHeight = 36;
-
 QStringList numbers(int from, int to) {
     QStringList list;
     for (int i = from; i <= to; ++i)
@@ -59,8 +56,7 @@ TExportOptionForm::TExportOptionForm(QWidget* parent) : QDialog(parent) {
     setFont(designFont("Tahoma", 11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // The design's 463 x 480, and a row below it for the note.
-    resize(463, 480 + NoteHeight);
+    resize(463, 480);
 
     const QStringList colourModes{tr("Auto"), tr("Same as Plot Panel")};
 
@@ -131,9 +127,6 @@ TExportOptionForm::TExportOptionForm(QWidget* parent) : QDialog(parent) {
     connectHandler(btn1, &QPushButton::clicked, this, &TExportOptionForm::btn1Click);
     connectHandler(btn2, &QPushButton::clicked, this, &TExportOptionForm::btn2Click);
 
-    lblNote = makeLabel(this, "lblNote", QString(), {8, 478, 447, NoteHeight - 4});
-    lblNote->setWordWrap(true);
-    lblNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Every change of a widget may make the dialog differ from the record.
     for (QLineEdit* field : findChildren<QLineEdit*>())
         connect(field, &QLineEdit::textChanged, this, [this] { updateNote(); });
@@ -151,23 +144,27 @@ void TExportOptionForm::setOptions(ExcelOp* options) {
     updateNote();
 }
 
-void TExportOptionForm::updateNote() {
-    if (Options == nullptr) {
-        lblNote->clear();
-        return;
-    }
+bool TExportOptionForm::showsOtherSettings() const {
+    if (Options == nullptr)
+        return false;
     // What "Update" would make of the record, without touching it.
-    bool same = false;
     try {
         ExcelOp shown = *Options;
         writeWidgets(shown);
-        same = shown == *Options;
+        return !(shown == *Options);
     } catch (const Exception&) {
-        same = false;
+        return true;
     }
-    lblNote->setText(same ? tr("The export uses the settings shown here.")
-                          : tr("The export uses other settings than those shown here: press "
-                               "Update to use these."));
+}
+
+void TExportOptionForm::updateNote() {
+    QString note;
+    if (Options != nullptr)
+        note = showsOtherSettings() ? tr("The export uses other settings than those shown here: "
+                                         "press Update to use these.")
+                                    : tr("The export uses the settings shown here.");
+    btn1->setToolTip(note);
+    btn1->setAccessibleDescription(note);
 }
 
 void TExportOptionForm::showDialog() {

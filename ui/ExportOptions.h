@@ -87,10 +87,12 @@ public:
     QPushButton* btn1;
     QPushButton* btn2;
 
-    // Below the buttons: whether the attached record, which the export
-    // uses, holds what the dialog shows.
-    QLabel* lblNote;
-    // Rewrites lblNote; the widgets' changes and "Update" call it.
+    // Whether the attached record, which the export uses, holds other
+    // settings than the dialog shows (what "Update" would change in it).
+    // False while no record is attached.
+    bool showsOtherSettings() const;
+    // Tells it in btn1's tool tip and accessible description; the widgets'
+    // changes and "Update" call it.
     void updateNote();
 
     // Event handlers; each takes the sender and is connected through

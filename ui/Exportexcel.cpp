@@ -3,79 +3,91 @@
 
 #include <QString>
 
+#include <variant>
+
 namespace quendrix {
 
 namespace {
 
-QByteArray local8Bit(const std::string& utf8) {
-    return QString::fromStdString(utf8).toLocal8Bit();
+// A field of the record and the workbook's setting it is.
+template <class Record, class Setting> struct Field {
+    Record ExcelOp::*record;
+    Setting ChartSettings::*setting;
+};
+using AnyField = std::variant<Field<std::int32_t, std::int32_t>, Field<bool, bool>,
+                              Field<float, float>, Field<QByteArray, std::string>>;
+
+template <class Record, class Setting>
+constexpr AnyField field(Record ExcelOp::*record, Setting ChartSettings::*setting) {
+    return Field<Record, Setting>{record, setting};
 }
 
-std::string utf8(const QByteArray& local8Bit) {
+// Every field of the record but Handle and ReservedFlag, which have no
+// setting, in the record's order. Both directions go through it.
+// clang-format off
+const AnyField Fields[] = {
+    field(&ExcelOp::Width,                 &ChartSettings::width),
+    field(&ExcelOp::Height,                &ChartSettings::height),
+    field(&ExcelOp::ShowLegend,            &ChartSettings::showLegend),
+    field(&ExcelOp::LegendIncludeInLayout, &ChartSettings::legendIncludeInLayout),
+    field(&ExcelOp::ShowTitle,             &ChartSettings::showTitle),
+    field(&ExcelOp::Title,                 &ChartSettings::title),
+    field(&ExcelOp::TitleFontSize,         &ChartSettings::titleFontSize),
+    field(&ExcelOp::ShowAxisLine,          &ChartSettings::showAxisLine),
+    field(&ExcelOp::XAxisPosition,         &ChartSettings::xAxisPosition),
+    field(&ExcelOp::YAxisPosition,         &ChartSettings::yAxisPosition),
+    field(&ExcelOp::ShowAxisTitle,         &ChartSettings::showAxisTitle),
+    field(&ExcelOp::XAxisTitle,            &ChartSettings::xAxisTitle),
+    field(&ExcelOp::YAxisTitle,            &ChartSettings::yAxisTitle),
+    field(&ExcelOp::TickLabelFontSize,     &ChartSettings::tickLabelFontSize),
+    field(&ExcelOp::AxisFontSize,          &ChartSettings::axisFontSize),
+    field(&ExcelOp::LegendFontSize,        &ChartSettings::legendFontSize),
+    field(&ExcelOp::ShowPlotAreaLine,      &ChartSettings::showPlotAreaLine),
+    field(&ExcelOp::LineWeight,            &ChartSettings::lineWeight),
+    field(&ExcelOp::LineColorMode,         &ChartSettings::lineColorMode),
+    field(&ExcelOp::MarkerColorMode,       &ChartSettings::markerColorMode),
+    field(&ExcelOp::ShowMarker,            &ChartSettings::showMarker),
+    field(&ExcelOp::MarkerSize,            &ChartSettings::markerSize),
+    field(&ExcelOp::MarkerStyle,           &ChartSettings::markerStyle),
+    field(&ExcelOp::ExportMode,            &ChartSettings::exportMode),
+};
+// clang-format on
+
+// Numbers and flags are the same in both; the record's texts are in the
+// system's code page, the settings' in UTF-8.
+template <class T> T converted(const T& value) {
+    return value;
+}
+std::string converted(const QByteArray& local8Bit) {
     return QString::fromLocal8Bit(local8Bit).toStdString();
+}
+QByteArray converted(const std::string& utf8) {
+    return QString::fromStdString(utf8).toLocal8Bit();
 }
 
 } // namespace
 
 void ExcelOp::SetDefaults() {
-    // The workbook's settings hold the defaults, for the command line too.
-    const ChartSettings d;
-    Handle.setNull();
-    Width = d.width;
-    Height = d.height;
-    ShowLegend = d.showLegend;
-    LegendIncludeInLayout = d.legendIncludeInLayout;
-    ShowTitle = d.showTitle;
-    Title = local8Bit(d.title);
-    TitleFontSize = d.titleFontSize;
-    ShowAxisLine = d.showAxisLine;
-    XAxisPosition = local8Bit(d.xAxisPosition);
-    YAxisPosition = local8Bit(d.yAxisPosition);
-    ShowAxisTitle = d.showAxisTitle;
-    XAxisTitle = local8Bit(d.xAxisTitle);
-    YAxisTitle = local8Bit(d.yAxisTitle);
-    TickLabelFontSize = d.tickLabelFontSize;
-    AxisFontSize = d.axisFontSize;
-    LegendFontSize = d.legendFontSize;
-    ReservedFlag = false;
-    ShowPlotAreaLine = d.showPlotAreaLine;
-    LineWeight = d.lineWeight;
-    LineColorMode = d.lineColorMode;
+    // The workbook's settings hold the defaults, for the command line too;
     // MarkerColorMode is left as it is.
-    ShowMarker = d.showMarker;
-    MarkerSize = d.markerSize;
-    MarkerStyle = d.markerStyle;
-    ExportMode = d.exportMode;
+    const std::int32_t markerColorMode = MarkerColorMode;
+    applyChartSettings(ChartSettings{}, *this);
+    MarkerColorMode = markerColorMode;
+    Handle.setNull();
+    ReservedFlag = false;
 }
 
 ChartSettings chartSettings(const ExcelOp& op, const QString& decimalSeparator) {
-    ChartSettings s;
-    s.width = op.Width;
-    s.height = op.Height;
-    s.showLegend = op.ShowLegend;
-    s.legendIncludeInLayout = op.LegendIncludeInLayout;
-    s.showTitle = op.ShowTitle;
-    s.title = utf8(op.Title);
-    s.titleFontSize = op.TitleFontSize;
-    s.showAxisLine = op.ShowAxisLine;
-    s.xAxisPosition = utf8(op.XAxisPosition);
-    s.yAxisPosition = utf8(op.YAxisPosition);
-    s.showAxisTitle = op.ShowAxisTitle;
-    s.xAxisTitle = utf8(op.XAxisTitle);
-    s.yAxisTitle = utf8(op.YAxisTitle);
-    s.tickLabelFontSize = op.TickLabelFontSize;
-    s.axisFontSize = op.AxisFontSize;
-    s.legendFontSize = op.LegendFontSize;
-    s.showPlotAreaLine = op.ShowPlotAreaLine;
-    s.lineWeight = op.LineWeight;
-    s.lineColorMode = op.LineColorMode;
-    s.markerColorMode = op.MarkerColorMode;
-    s.showMarker = op.ShowMarker;
-    s.markerSize = op.MarkerSize;
-    s.markerStyle = op.MarkerStyle;
-    s.exportMode = op.ExportMode;
-    s.decimalSeparator = decimalSeparator.toStdString();
-    return s;
+    ChartSettings settings;
+    for (const AnyField& any : Fields)
+        std::visit([&](const auto& f) { settings.*f.setting = converted(op.*f.record); }, any);
+    settings.decimalSeparator = decimalSeparator.toStdString();
+    return settings;
+}
+
+void applyChartSettings(const ChartSettings& settings, ExcelOp& op) {
+    for (const AnyField& any : Fields)
+        std::visit([&](const auto& f) { op.*f.record = converted(settings.*f.setting); }, any);
 }
 
 } // namespace quendrix

@@ -87,4 +87,9 @@ struct ExcelOp {
 // into UTF-8, its axis positions read with decimalSeparator.
 ChartSettings chartSettings(const ExcelOp& op, const QString& decimalSeparator);
 
+// The settings into the record, their texts into the system's code page:
+// chartSettings() the other way. Handle and ReservedFlag, which have no
+// setting, are left as they are.
+void applyChartSettings(const ChartSettings& settings, ExcelOp& op);
+
 } // namespace quendrix

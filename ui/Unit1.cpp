@@ -442,16 +442,25 @@ void TForm1::mniExportExcelClick(QObject*) {
     curve.points.reserve(lnsrsSeries1->points().size());
     for (const ChartPoint& p : lnsrsSeries1->points())
         curve.points.push_back({p.x, p.y});
+    // The export options dialog, open beside the window, may show other
+    // settings than the record holds: the export's messages say so.
+    QString note;
+    if (ExportOptionForm != nullptr && ExportOptionForm->isVisible() &&
+        ExportOptionForm->options() == &excelOp && ExportOptionForm->showsOtherSettings())
+        note = tr("This export uses the settings last applied with Update, not those the "
+                  "Export Options dialog shows.");
     const ExcelExport::Result result =
-        excelExport_.exportCurve(this, path, excelOp, std::move(curve));
+        excelExport_.exportCurve(this, path, excelOp, std::move(curve), note);
     if (!result.dropped.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, tr("Export to Excel"),
-                        tr("A combined workbook holds at most %1 curves and %2 points, so the "
-                           "oldest were left out: %3")
-                            .arg(ExcelExport::MaxCombinedCurves)
-                            .arg(ExcelExport::MaxCombinedPoints)
-                            .arg(result.dropped.join(QStringLiteral("; "))),
-                        QMessageBox::Ok, this);
+        QString text = tr("A combined workbook holds at most %1 curves and %2 points, so the "
+                          "oldest were left out: %3")
+                           .arg(ExcelExport::MaxCombinedCurves)
+                           .arg(ExcelExport::MaxCombinedPoints)
+                           .arg(result.dropped.join(QStringLiteral("; ")));
+        if (!note.isEmpty())
+            text += QStringLiteral("\n\n") + note;
+        QMessageBox box(QMessageBox::Information, tr("Export to Excel"), text, QMessageBox::Ok,
+                        this);
         runModal(box);
     }
 }

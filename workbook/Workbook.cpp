@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Workbook.h"
 
+#include "AtomicFile.h"
+#include "CNumbers.h"
 #include "FileStream.h"
 #include "NumberText.h"
 #ifndef QUENDRIX_XLSXWRITER_EXACT_NUMBERS
@@ -10,71 +12,17 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
-#include <random>
 #include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include <locale.h>
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace quendrix {
 
 namespace {
-
-// -- the C library's numbers -------------------------------------------------------
-
-// libxlsxwriter prints the numbers of the chart with the C library's printf,
-// which follows the locale's decimal separator. While one of these lives,
-// the calling thread prints with ".".
-class CNumbers {
-public:
-    CNumbers() {
-#ifdef _WIN32
-        previousMode_ = _configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
-        if (const char* name = std::setlocale(LC_NUMERIC, nullptr))
-            previousName_ = name;
-        std::setlocale(LC_NUMERIC, "C");
-#else
-        c_ = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        if (c_ != static_cast<locale_t>(nullptr))
-            previous_ = uselocale(c_);
-#endif
-    }
-    ~CNumbers() {
-#ifdef _WIN32
-        std::setlocale(LC_NUMERIC, previousName_.c_str());
-        _configthreadlocale(previousMode_);
-#else
-        if (c_ != static_cast<locale_t>(nullptr)) {
-            uselocale(previous_);
-            freelocale(c_);
-        }
-#endif
-    }
-    CNumbers(const CNumbers&) = delete;
-    CNumbers& operator=(const CNumbers&) = delete;
-
-private:
-#ifdef _WIN32
-    int previousMode_ = 0;
-    std::string previousName_ = "C";
-#else
-    locale_t c_;
-    locale_t previous_ = static_cast<locale_t>(nullptr);
-#endif
-};
 
 // -- temporary files ----------------------------------------------------------------
 
@@ -86,11 +34,8 @@ std::string utf8(const std::filesystem::path& path) {
 // A name nobody else uses in folder: prefix, random hexadecimal digits, suffix.
 std::filesystem::path uniqueName(const std::filesystem::path& folder, const std::string& prefix,
                                  const std::string& suffix) {
-    static std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char digits[17];
-        std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(random()));
-        std::filesystem::path candidate = folder / (prefix + digits + suffix);
+        std::filesystem::path candidate = folder / randomFileName(prefix, suffix);
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec) && !ec)
             return candidate;
@@ -573,63 +518,30 @@ void writeWorkbook(WorkbookOutput& output, const WorkbookContent& content,
 
 namespace {
 
-// A new file written through a C file.
-class FileOutput : public WorkbookOutput {
+// The workbook into a file written whole or not at all.
+class AtomicFileOutput : public WorkbookOutput {
 public:
-    explicit FileOutput(std::FILE* file) : file_(file) {}
-    bool write(const char* data, std::size_t size) override {
-        if (std::fwrite(data, 1, size, file_) != size)
-            return false;
-        position_ += size;
-        return true;
-    }
-    bool seek(std::uint64_t position) override {
-        if (!seekFile(file_, static_cast<std::int64_t>(position), SEEK_SET))
-            return false;
-        position_ = position;
-        return true;
-    }
-    std::uint64_t position() const override { return position_; }
+    explicit AtomicFileOutput(AtomicFile& file) : file_(file) {}
+    bool write(const char* data, std::size_t size) override { return file_.write(data, size); }
+    bool seek(std::uint64_t position) override { return file_.seek(position); }
+    std::uint64_t position() const override { return file_.position(); }
 
 private:
-    std::FILE* file_;
-    std::uint64_t position_ = 0;
+    AtomicFile& file_;
 };
-
-// Flushes the file to the disk; false when that fails.
-bool flushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0)
-        return false;
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
 
 } // namespace
 
 void saveWorkbook(const std::filesystem::path& path, const WorkbookContent& content,
                   const WorkbookProgress& progress) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    TemporaryFile temporary(uniqueName(folder, "." + utf8(path.filename()) + ".", ".part"));
-    {
-        FileHandle file = openFile(temporary.path(), "wb");
-        if (!file)
-            throw EWorkbookError(std::strerror(errno));
-        FileOutput output(file.get());
+    try {
+        AtomicFile file(path);
+        AtomicFileOutput output(file);
         writeWorkbook(output, content, progress);
-        if (!flushToDisk(file.get()))
-            throw EWorkbookError(std::strerror(errno));
-        if (std::fclose(file.release()) != 0)
-            throw EWorkbookError(std::strerror(errno));
+        file.commit();
+    } catch (const FileWriteError& e) {
+        throw EWorkbookError(e.code().message());
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary.path(), path, ec);
-    if (ec)
-        throw EWorkbookError(ec.message());
-    temporary.release();
 }
 
 } // namespace quendrix

@@ -56,6 +56,8 @@ struct ChartSettings {
 
     // The decimal separator of the axis position texts.
     std::string decimalSeparator = ".";
+
+    friend bool operator==(const ChartSettings&, const ChartSettings&) = default;
 };
 
 // The settings with every number brought into what the spreadsheet takes:
@@ -133,9 +135,10 @@ using WorkbookProgress = std::function<bool(std::uint64_t done, std::uint64_t to
 void writeWorkbook(WorkbookOutput& output, const WorkbookContent& content,
                    const WorkbookProgress& progress = {});
 
-// writeWorkbook into the file at path, written beside it under a temporary
-// name and renamed over it when complete: a failure leaves path as it was
-// and no temporary file behind.
+// writeWorkbook into the file at path, written whole or not at all
+// (AtomicFile): a failure or a cancel leaves path as it was and no temporary
+// file behind. The system's reason for a file that cannot be written comes
+// as EWorkbookError.
 void saveWorkbook(const std::filesystem::path& path, const WorkbookContent& content,
                   const WorkbookProgress& progress = {});
 

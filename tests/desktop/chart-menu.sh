@@ -3,8 +3,9 @@
 # The chart's context menu driven with the real mouse on the real program:
 # after a press of the curve button, "Copy data" puts the points on the X
 # clipboard, "Save data…" and "Save image…" write CSV, PDF and PNG through
-# Qt's own save dialog, a write into a folder that is gone opens the error
-# report, and "Reset view" brings back the picture the wheel zoomed away.
+# Qt's own save dialog, "Export options…" opens the export options at their
+# design size, a write into a folder that is gone opens the error report,
+# and "Reset view" brings back the picture the wheel zoomed away.
 # The program runs under strace with a home and a temporary folder of its
 # own: it may write only the chosen files (through their temporary
 # neighbours) and the dialog's private settings folder, which is gone at the
@@ -14,7 +15,7 @@
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  sed -n '2,13p' "$0" >&2
+  sed -n '2,14p' "$0" >&2
   exit 2
 fi
 exe=$(realpath "$1")
@@ -129,6 +130,28 @@ if wait_until "the workbook" file_there "$docs/curve.xlsx"; then
     fail "Export to Excel: curve.xlsx holds $(head -c 300 "$desktop_tmp/workbook")"
 else
   fail "Export to Excel: no curve.xlsx"
+fi
+
+# -- Export options… -------------------------------------------------------------------
+# The dialog at its design size, nothing below its buttons; "Update"'s tool
+# tip tells that the export uses other settings than those shown.
+menu_item 4
+if options=$(wait_window --name '^Export Options$' --exclude "$main"); then
+  read -r OX OY OW OH < <(window_geometry "$options")
+  [ "$OW x $OH" = "463 x 480" ] && pass "Export options: the dialog is 463 x 480" ||
+    fail "Export options: the dialog is $OW x $OH"
+  # "Update" at 237, 444 (96 x 25), "Close" at 348, 444 (104 x 25).
+  UX=$((OX + 237 + 48)) UY=$((OY + 444 + 12))
+  xdotool mousemove "$UX" "$UY" mousemove $((UX + 2)) $((UY + 1))
+  update_hint() { # shot
+    shows "$1" 400 60 $((UX - 100)) $((UY + 5)) '#FFFFDC' &&
+      pass "Export options: \"Update\" has its tool tip" || fail "Export options: no tool tip on \"Update\""
+  }
+  look "$out/chart-menu-export-options.png" update_hint
+  xdotool mousemove $((OX + 348 + 52)) $((OY + 444 + 12)) click 1
+  wait_gone "$options" && pass "Export options: \"Close\" closes it" || fail "Export options: \"Close\" left it open"
+else
+  fail "Export options: no dialog"
 fi
 
 # -- Save image… ----------------------------------------------------------------------

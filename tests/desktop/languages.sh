@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a Chinese and an English desktop: started with
-# LANG=zh_CN.UTF-8 and LANG=en_US.UTF-8, it converts, draws the curve and
-# opens both dialogs from the Help menu, whose captions are in the desktop's
-# language; the main window keeps its caption and its design size.
+# LANG=zh_CN.UTF-8 and LANG=en_US.UTF-8, it converts, draws the curve,
+# opens both dialogs from the Help menu and the export options from the
+# chart's menu, whose captions are in the desktop's language; the main window
+# and the export options keep their design sizes.
 #
 #   tests/desktop/languages.sh PATH/TO/Quendrix [OUTPUT-DIR]
 #
 # Screenshots go to OUTPUT-DIR (default ./screenshots): languages-LANG-main.png,
-# -about.png and -donation.png, each cut to its window.
+# -about.png, -donation.png and -export-options.png, each cut to its window.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  sed -n '2,11p' "$0" >&2
+  sed -n '2,12p' "$0" >&2
   exit 2
 fi
 exe=$(realpath "$1")
@@ -43,10 +44,10 @@ open_from_help() { # n pattern
   wait_window --name "$2" --exclude "$main"
 }
 
-# One round in one language: LANG, file-name tag, About's and the donation
-# dialog's captions.
+# One round in one language: LANG, file-name tag, About's, the donation
+# dialog's and the export options' captions.
 round() {
-  local lang=$1 tag=$2 about_caption=$3 donation_caption=$4 x y w h dialog
+  local lang=$1 tag=$2 about_caption=$3 donation_caption=$4 options_caption=$5 x y w h dialog
   log "-- LANG=$lang"
   LANG=$lang LANGUAGE='' LC_ALL='' LC_MESSAGES='' app_start "$exe"
   main=$(wait_window --name '^Quendrix$') || die "no window \"Quendrix\" under $lang"
@@ -73,12 +74,26 @@ round() {
   close_window "$dialog"
   wait_gone "$dialog" || fail "$tag: the donation dialog does not close"
 
+  # "Export options…", the fourth of the chart's six menu entries: the
+  # dialog at its design size in every language.
+  xdotool mousemove --window "$main" 700 $((300 + menu)) click 3
+  wait_popup >/dev/null || die "$tag: no menu on the chart"
+  xdotool key Down Down Down Down Return
+  dialog=$(wait_window --name "^$options_caption\$" --exclude "$main") &&
+    pass "$tag: the chart's menu opens \"$options_caption\"" || die "$tag: no dialog \"$options_caption\""
+  read -r x y w h < <(window_geometry "$dialog")
+  [ "$w x $h" = "463 x 480" ] && pass "$tag: \"$options_caption\" is 463 x 480" ||
+    fail "$tag: \"$options_caption\" is $w x $h"
+  window_shot "$dialog" "$out/languages-$tag-export-options.png"
+  close_window "$dialog"
+  wait_gone "$dialog" || fail "$tag: the export options do not close"
+
   close_window "$main"
   app_wait_end || die "$tag: the program did not end after its window was closed"
   [ "$app_status" -eq 0 ] || fail "$tag: the program ended with status $app_status"
 }
 
 main=
-round zh_CN.UTF-8 zh_CN '关于' '捐助'
-round en_US.UTF-8 en_US 'About' 'Donation'
+round zh_CN.UTF-8 zh_CN '关于' '捐助' '导出选项'
+round en_US.UTF-8 en_US 'About' 'Donation' 'Export options'
 desktop_finish

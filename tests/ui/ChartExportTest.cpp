@@ -26,11 +26,11 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
-#include <sys/resource.h>
+#include "FileSizeCap.h"
+
 #include <unistd.h>
 #endif
 
-#include <csignal>
 #include <functional>
 #include <limits>
 #include <map>
@@ -244,32 +244,77 @@ TEST_F(ChartExport, SaveImageWritesPngOrPdfByExtensionAndFilter) {
     EXPECT_EQ(chooser.requests.front().fileName, "curve.png");
 }
 
+// Writers that fail part-way or stop, and targets that refuse to be
+// replaced: the old file byte for byte, nothing else in the folder, and the
+// report in the words Qt gives a file's failures.
+TEST_F(ChartExport, AFailingOrStoppedWriterKeepsTheOldFile) {
+    const QByteArray old = "the old file\n";
+    const QByteArray block(300'000, 'x');
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString kept = folder.filePath("kept.csv");
+    const QString readOnly = folder.filePath("read-only.csv");
+    const QString aFolder = folder.filePath("a folder");
+    put(kept, old);
+    put(readOnly, old);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QDir(folder.path()).mkdir("a folder");
+    struct Stop {};
+    struct Row {
+        const char* name;
+        QString path;
+        std::function<bool(QIODevice&)> write;
+        QString reason; // empty: no report, Stop goes through
+    };
+    std::vector<Row> rows{
+        {"fails at once", kept, [](QIODevice&) { return false; }, "Unknown error"},
+        {"fails part-way", kept,
+         [&block](QIODevice& device) {
+             device.write(block);
+             return false;
+         },
+         "Unknown error"},
+        {"stops part-way", kept,
+         [&block](QIODevice& device) -> bool {
+             device.write(block);
+             throw Stop();
+         },
+         QString()},
+        {"a folder in the file's place", aFolder, [](QIODevice&) { return true; },
+         "Filename refers to a directory"},
+    };
+#ifndef _WIN32
+    if (::geteuid() != 0) // root may write any file
+#endif
+        rows.push_back({"a file that is not writable", readOnly,
+                        [](QIODevice& device) { return device.write("new") == 3; },
+                        "Existing file " + readOnly + " is not writable"});
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            quendrix::writeFileAtomically(row.path, row.write);
+            ADD_FAILURE() << "written";
+        } catch (const quendrix::EWriteError& e) {
+            EXPECT_EQ(QString::fromStdString(e.message()),
+                      "Could not write " + QDir::toNativeSeparators(row.path) + ": " + row.reason);
+        } catch (const Stop&) {
+            EXPECT_TRUE(row.reason.isEmpty());
+        }
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        EXPECT_EQ(read(kept), old);
+        EXPECT_EQ(read(readOnly), old);
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 #ifndef _WIN32
 // The failures as Linux reports them (its reasons, a file size limit for a
 // full disk, folder permissions).
-
-// Ignores SIGXFSZ and caps the size of a file this process writes, for its
-// life: a full disk, as the writer sees it, also for root.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit capped = previous_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using quendrix::test::FileSizeCap;
 
 TEST_F(ChartExport, AFailedWriteIsReportedWithPathAndReasonAndLeavesNoFile) {
     std::vector<ChartPoint> points;
@@ -330,6 +375,43 @@ TEST_F(ChartExport, AFailedWriteIsReportedWithPathAndReasonAndLeavesNoFile) {
         EXPECT_EQ(read(folder.filePath("kept.csv")), "the old file\n");
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Every kind of file the chart writes, over an old one on a full disk: the
+// report, the old file byte for byte, nothing else in the folder.
+TEST_F(ChartExport, AFullDiskKeepsTheOldFileOfEveryKind) {
+    std::vector<ChartPoint> points;
+    for (int i = 0; i < 5000; ++i)
+        points.push_back({2000.0 + i, 126.19146889603864 + i});
+    load(points);
+    const QByteArray old = "the old file\n";
+    const struct {
+        const char* name;
+        const char* item;
+        const char* filter;
+    } kinds[] = {
+        {"curve.csv", "saveData", "CSV files (*.csv)"},
+        {"curve.png", "saveImage", "PNG image (*.png)"},
+        {"curve.pdf", "saveImage", "PDF document (*.pdf)"},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString path = folder.filePath(kind.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        errors.clear();
+        chooser.answer = SaveFileChoice{path, kind.filter};
+        {
+            const FileSizeCap cap(4096);
+            trigger(kind.item);
+        }
+        EXPECT_EQ(errors.messages(), QStringList{"Could not write " + path + ": File too large."});
+        EXPECT_EQ(read(path), old);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
 }
 #endif
 

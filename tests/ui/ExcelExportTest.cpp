@@ -4,6 +4,7 @@
 
 #include "ExportOptions.h"
 #include "FileDialog.h"
+#include "FileSizeCap.h"
 #include "ModalDialog.h"
 #include "ReadWorkbook.h"
 #include "UiTestSupport.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -31,6 +33,26 @@ namespace {
 using namespace quendrix;
 using quendrix::test::numberFact;
 using quendrix::test::readWorkbook;
+
+// Cancels the first progress dialog that shows while it lives, and keeps its
+// text.
+struct CancelOnProgress {
+    CancelOnProgress() {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* progress = qobject_cast<QProgressDialog*>(w);
+                    progress != nullptr && progress->isVisible() && !cancelled) {
+                    cancelled = true;
+                    text = progress->labelText();
+                    progress->cancel();
+                }
+        });
+        watch.start(20);
+    }
+    QTimer watch;
+    bool cancelled = false;
+    QString text;
+};
 
 class ExcelExportTest : public quendrix::test::MainWindowTest {
 protected:
@@ -141,16 +163,16 @@ TEST_F(ExcelExportTest, WorkbookOfTheCurveWithTheRecordsSettings) {
     EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join("\n").toStdString();
 }
 
-// "Update" then export: the dialog's values; the note tells whether the
-// record holds what the dialog shows.
+// "Update" then export: the dialog's values; "Update"'s tool tip tells
+// whether the record holds what the dialog shows.
 TEST_F(ExcelExportTest, UpdateThenExportUsesTheDialogsValues) {
     plot();
     TExportOptionForm& dialog = openOptions();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.options(), &form->excelOp);
-    EXPECT_TRUE(dialog.lblNote->text().contains("Update")) << dialog.lblNote->text().toStdString();
+    EXPECT_TRUE(dialog.btn1->toolTip().contains("Update")) << dialog.btn1->toolTip().toStdString();
     dialog.btn1->click();
-    EXPECT_EQ(dialog.lblNote->text(), "The export uses the settings shown here.");
+    EXPECT_EQ(dialog.btn1->toolTip(), "The export uses the settings shown here.");
     EXPECT_TRUE(dialog.isVisible()); // "Update" does not close it
     const test::WorkbookFacts facts = exportAs("updated.xlsx");
     EXPECT_EQ(facts.at("series0.marker"), "circle");
@@ -162,7 +184,7 @@ TEST_F(ExcelExportTest, UpdateThenExportUsesTheDialogsValues) {
     EXPECT_EQ(facts.at("yaxis.crossesAt"), "-1000");
     // Typing makes them differ again.
     test::typeInto(dialog.edt4, "451");
-    EXPECT_TRUE(dialog.lblNote->text().contains("Update"));
+    EXPECT_TRUE(dialog.btn1->toolTip().contains("Update"));
     dialog.btn2->click();
 }
 
@@ -194,7 +216,7 @@ TEST_F(ExcelExportTest, FailedUpdateWritesTheStepsBeforeIt) {
     EXPECT_EQ(form->excelOp.Width, 450);
     EXPECT_EQ(form->excelOp.LineWeight, 0.5f);
     EXPECT_FALSE(form->excelOp.ShowMarker);
-    EXPECT_TRUE(dialog.lblNote->text().contains("Update"));
+    EXPECT_TRUE(dialog.btn1->toolTip().contains("Update"));
     const test::WorkbookFacts facts = exportAs("partial.xlsx");
     EXPECT_EQ(facts.at("series0.line.w"), "6350");
     EXPECT_EQ(facts.at("series0.marker"), "none");
@@ -265,6 +287,105 @@ TEST_F(ExcelExportTest, CancelWritesNothingAndKeepsNothing) {
     const test::WorkbookFacts facts = exportAs("after.xlsx");
     EXPECT_EQ(facts.at("series0.name").substr(0, 11), "Cexp = 0.5,");
     EXPECT_EQ(facts.count("series1.name"), 0u);
+}
+
+// A workbook that is cancelled or cannot be written over an old one: the old
+// file byte for byte, nothing else in the folder.
+TEST_F(ExcelExportTest, ACancelledOrFailedWorkbookKeepsTheOldFile) {
+    const QString path = folder.filePath("kept.xlsx");
+    const QByteArray old = "the old workbook\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto listing = [this] {
+        return QDir(folder.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = listing();
+    const struct {
+        const char* name;
+        const char* range; // long enough for the progress dialog, or short
+        std::function<void()> write;
+        bool reported;
+    } rows[] = {
+        {"cancelled in the progress dialog", "1:1:300000",
+         [this] {
+             const CancelOnProgress cancel;
+             trigger("mniExportExcel");
+             EXPECT_TRUE(cancel.cancelled) << "no progress dialog showed";
+         },
+         false},
+        {"a full disk", "1:1:2000",
+         [this] {
+             const test::FileSizeCap cap(4096);
+             trigger("mniExportExcel");
+         },
+         true},
+    };
+    answer = path;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        plot("0.4", row.range);
+        errors.clear();
+        row.write();
+        ASSERT_EQ(errors.messages().size(), row.reported ? 1 : 0);
+        if (row.reported) {
+            EXPECT_TRUE(errors.messages()[0].startsWith("Could not write " + path + ": "))
+                << errors.messages()[0].toStdString();
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        EXPECT_EQ(listing(), before);
+    }
+}
+
+// With the export options dialog open and showing other settings than the
+// record, the export's messages say the export used the record's: the
+// progress dialog's text, and the message on curves left out.
+TEST_F(ExcelExportTest, TheExportsMessagesTellWhenTheOpenDialogShowsOtherSettings) {
+    const QString note = "This export uses the settings last applied with Update, not those the "
+                         "Export Options dialog shows.";
+    form->excelOp.ExportMode = 1;
+    TExportOptionForm& dialog = openOptions();
+    ASSERT_TRUE(dialog.showsOtherSettings());
+    plot("0.4", "1:1:300000");
+    {
+        const CancelOnProgress cancel;
+        answer = folder.filePath("long.xlsx");
+        trigger("mniExportExcel");
+        ASSERT_TRUE(cancel.cancelled) << "no progress dialog showed";
+        EXPECT_EQ(cancel.text, QString::fromUtf8("Exporting to Excel…\n") + note);
+    }
+
+    QStringList told;
+    const ModalRunner previous = setModalRunner([&told](QDialog& box) {
+        if (auto* message = qobject_cast<QMessageBox*>(&box))
+            told << message->text();
+    });
+    plot("0.5", "2000:500:3000");
+    for (int i = 0; i < 9; ++i)
+        exportAs("combined.xlsx");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].endsWith("\n\n" + note)) << told[0].toStdString();
+    // Closed, the dialog shows nothing: no note.
+    dialog.btn2->click();
+    exportAs("combined.xlsx");
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[1].contains(note));
+    // Open and the same as the record: no note.
+    openOptions();
+    dialog.rb2->setChecked(true);
+    dialog.btn1->click();
+    ASSERT_FALSE(dialog.showsOtherSettings());
+    exportAs("combined.xlsx");
+    setModalRunner(previous);
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_FALSE(told[2].contains(note));
+    dialog.btn2->click();
+    EXPECT_TRUE(errors.messages().isEmpty()) << errors.messages().join("\n").toStdString();
 }
 
 // A file that cannot be written: the one error report, no file.

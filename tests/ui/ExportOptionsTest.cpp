@@ -144,6 +144,82 @@ TEST(ExcelOp, SetDefaultsGivesTheTableAndLeavesMarkerColorMode) {
     EXPECT_EQ(defaults().MarkerColorMode, 0); // from zeroed storage
 }
 
+// Every field of the record goes into the workbook's settings and comes back
+// as it was, through the one table of fields: each row changes one field
+// away from its default. The texts are those of the system's code page (the
+// record's) and UTF-8 (the settings'); the axis positions stay the texts
+// typed, with the decimal separator to read them by.
+TEST(ExcelOp, EveryFieldSurvivesTheRoundTripThroughTheChartSettings) {
+    const QByteArray typed = QString::fromUtf8("Tr\xc3\xa4ger \xc3\xbc").toLocal8Bit();
+    struct Row {
+        const char* field;
+        std::function<void(ExcelOp&)> change;
+    };
+    // clang-format off
+    const std::vector<Row> rows{
+        {"Width",                 [](ExcelOp& o) { o.Width = -7; }},
+        {"Height",                [](ExcelOp& o) { o.Height = 2147483647; }},
+        {"ShowLegend",            [](ExcelOp& o) { o.ShowLegend = false; }},
+        {"LegendIncludeInLayout", [](ExcelOp& o) { o.LegendIncludeInLayout = true; }},
+        {"ShowTitle",             [](ExcelOp& o) { o.ShowTitle = true; }},
+        {"Title",                 [&](ExcelOp& o) { o.Title = typed; }},
+        {"TitleFontSize",         [](ExcelOp& o) { o.TitleFontSize = 0; }},
+        {"ShowAxisLine",          [](ExcelOp& o) { o.ShowAxisLine = false; }},
+        {"XAxisPosition",         [](ExcelOp& o) { o.XAxisPosition = " -1000,5 "; }},
+        {"YAxisPosition",         [](ExcelOp& o) { o.YAxisPosition = "left of centre"; }},
+        {"ShowAxisTitle",         [](ExcelOp& o) { o.ShowAxisTitle = false; }},
+        {"XAxisTitle",            [&](ExcelOp& o) { o.XAxisTitle = " " + typed; }},
+        {"YAxisTitle",            [](ExcelOp& o) { o.YAxisTitle = ""; }},
+        {"TickLabelFontSize",     [](ExcelOp& o) { o.TickLabelFontSize = 11; }},
+        {"AxisFontSize",          [](ExcelOp& o) { o.AxisFontSize = 12; }},
+        {"LegendFontSize",        [](ExcelOp& o) { o.LegendFontSize = 13; }},
+        {"ShowPlotAreaLine",      [](ExcelOp& o) { o.ShowPlotAreaLine = false; }},
+        {"LineWeight",            [](ExcelOp& o) { o.LineWeight = 0.1f; }},
+        {"LineColorMode",         [](ExcelOp& o) { o.LineColorMode = 1; }},
+        {"MarkerColorMode",       [](ExcelOp& o) { o.MarkerColorMode = 1; }},
+        {"ShowMarker",            [](ExcelOp& o) { o.ShowMarker = true; }},
+        {"MarkerSize",            [](ExcelOp& o) { o.MarkerSize = 72; }},
+        {"MarkerStyle",           [](ExcelOp& o) { o.MarkerStyle = 9; }},
+        {"ExportMode",            [](ExcelOp& o) { o.ExportMode = 1; }},
+    };
+    // clang-format on
+    const quendrix::ChartSettings fromDefaults = quendrix::chartSettings(defaults(), ",");
+    ExcelOp all = defaults();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        ExcelOp op = defaults();
+        row.change(op);
+        row.change(all);
+        ASSERT_NE(op, defaults());
+        const quendrix::ChartSettings settings = quendrix::chartSettings(op, ",");
+        EXPECT_NE(settings, fromDefaults); // the field reaches the settings
+        EXPECT_EQ(settings.decimalSeparator, ",");
+        ExcelOp back = defaults();
+        quendrix::applyChartSettings(settings, back);
+        EXPECT_EQ(back, op);
+    }
+    // All of them at once; Handle and ReservedFlag, which have no setting,
+    // are left as they are.
+    const quendrix::ChartSettings settings = quendrix::chartSettings(all, ",");
+    EXPECT_EQ(settings.title, "Tr\xc3\xa4ger \xc3\xbc");
+    EXPECT_EQ(settings.xAxisTitle, " Tr\xc3\xa4ger \xc3\xbc");
+    EXPECT_EQ(settings.xAxisPosition, " -1000,5 ");
+    EXPECT_EQ(settings.lineWeight, 0.1f);
+    ExcelOp back{};
+    back.Handle.setValue(QVariant(42));
+    back.ReservedFlag = true;
+    quendrix::applyChartSettings(settings, back);
+    ExcelOp expected = all;
+    expected.Handle = back.Handle;
+    expected.ReservedFlag = true;
+    EXPECT_EQ(back, expected);
+    EXPECT_EQ(back.Handle.value(), QVariant(42));
+
+    // The defaults are the workbook's: the settings of a defaulted record
+    // are a default ChartSettings.
+    EXPECT_EQ(quendrix::chartSettings(defaults(), "."), quendrix::ChartSettings{});
+}
+
 TEST(Variant, EmptyNullAndValueAreDistinct) {
     const Variant empty;
     const Variant null = Variant::null();
@@ -179,9 +255,7 @@ protected:
 TEST(ExportDialogLayout, CaptionSizeFontAndPlaces) {
     TExportOptionForm form;
     EXPECT_EQ(form.windowTitle(), "Export Options");
-    // The design's 463 x 480, and below it the row of the note that tells
-    // whether the record holds what the dialog shows.
-    EXPECT_EQ(form.size(), QSize(463, 516));
+    EXPECT_EQ(form.size(), QSize(463, 480));
     EXPECT_EQ(form.font().family(), "Tahoma");
     EXPECT_EQ(form.font().pixelSize(), 11);
     EXPECT_EQ(form.options(), nullptr);
@@ -216,6 +290,9 @@ TEST(ExportDialogLayout, CaptionSizeFontAndPlaces) {
     }
     EXPECT_FALSE(form.btn1->isDefault() || form.btn1->autoDefault());
     EXPECT_FALSE(form.btn2->isDefault() || form.btn2->autoDefault());
+    // Nothing stands outside the design's area.
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(form.rect().contains(w->geometry())) << w->objectName().toStdString();
 }
 
 TEST(ExportDialogLayout, WidgetsSitInTheirGroupsWithTheirInitialState) {
@@ -572,6 +649,43 @@ TEST_F(ExportDialog, BothExportModes) {
     EXPECT_FALSE(form.rb2->isChecked());
     form.btn1Click(nullptr);
     EXPECT_EQ(record.ExportMode, 0);
+}
+
+// "Update"'s tool tip and accessible description tell whether the export
+// uses what the dialog shows; without a record they say nothing.
+TEST_F(ExportDialog, UpdatesToolTipTellsWhetherTheExportUsesWhatIsShown) {
+    const QString other = "The export uses other settings than those shown here: press Update "
+                          "to use these.";
+    const QString same = "The export uses the settings shown here.";
+    // The initial state and the defaults differ by design.
+    EXPECT_TRUE(form.showsOtherSettings());
+    EXPECT_EQ(form.btn1->toolTip(), other);
+    EXPECT_EQ(form.btn1->accessibleDescription(), other);
+    form.btn1Click(nullptr);
+    EXPECT_FALSE(form.showsOtherSettings());
+    EXPECT_EQ(form.btn1->toolTip(), same);
+    EXPECT_EQ(form.btn1->accessibleDescription(), same);
+    // Each kind of widget, changed and changed back.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes{
+        {"edit", [this](bool on) { form.edt4->setText(on ? "451" : "450"); }},
+        {"editable list", [this](bool on) { form.cbb1->setEditText(on ? "0.75" : "0.5"); }},
+        {"list", [this](bool on) { form.cbb4->setCurrentIndex(on ? 1 : 0); }},
+        {"check box", [this](bool on) { form.chk4->setChecked(on); }},
+        {"radio button", [this](bool on) { (on ? form.rb2 : form.rb1)->setChecked(true); }},
+    };
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        change(true);
+        EXPECT_EQ(form.btn1->toolTip(), other);
+        change(false);
+        EXPECT_EQ(form.btn1->toolTip(), same);
+    }
+    form.edt4->clear(); // a text "Update" cannot take
+    EXPECT_EQ(form.btn1->toolTip(), other);
+    form.setOptions(nullptr);
+    EXPECT_FALSE(form.showsOtherSettings());
+    EXPECT_TRUE(form.btn1->toolTip().isEmpty());
+    EXPECT_TRUE(form.btn1->accessibleDescription().isEmpty());
 }
 
 TEST_F(ExportDialog, CloseLeavesRecordAndWidgetsAsTheyAre) {

@@ -5,7 +5,8 @@
 # own; the installed files, Start-menu entry and "Apps & features" entry; a
 # second install over the first; the
 # installed Quendrix.exe started from Program Files: the design's conversion
-# (2000 -> 126.191, read back through the clipboard), the curve drawn, About
+# (2000 -> 126.191, read back through the clipboard), the curve drawn, the
+# export options opened from the chart's menu at their design size, About
 # opened from the Help menu, screenshots checked at 100 % and again at 150 %
 # scaling; then the silent uninstall, which must leave no file in Program
 # Files, no Start-menu entry and no uninstall entry.
@@ -104,7 +105,7 @@ text_shown() { # shot: dark text in the single-point panel's captions
 
 use_program() { # scale-percent
   scale=$1
-  local main x y w h box about
+  local main x y w h about options
   app_log=$out/windows-$scale.log
   begin=$SECONDS
   app_start "$winerun" 'C:\Program Files\Quendrix\Quendrix.exe'
@@ -135,6 +136,37 @@ use_program() { # scale-percent
   # The curve (243, 26 in grp4 at 8, 279).
   click_client $((8 + 243 + 64)) $((279 + 26 + 12))
   look "$out/windows-$scale-curve.png" curve_shown
+
+  # "Export options…" from the chart's menu (its fourth of six entries): the
+  # dialog at its design size, 463 x 480, "Close" (348, 444, 104 x 25) 11
+  # above its bottom edge closes it.
+  xdotool mousemove $((CX + (403 + 300) * scale / 100)) $((CY + 250 * scale / 100)) click 3
+  if wait_popup >/dev/null; then
+    xdotool key Down Down Down Down Return
+    if options=$(wait_window --name '^Export [Oo]ptions$' --exclude "$main"); then
+      options_shown() { # shot
+        local ox oy ow oh
+        read -r ox oy ow oh < <(window_geometry "$options")
+        local want=$((463 * scale / 100))
+        [ "$ow" -ge $((want - 4)) ] && [ "$ow" -le $((want + 4)) ] &&
+          pass "Export Options is $ow wide at $scale %" || fail "Export Options is ${ow}x$oh, not $want wide"
+        # Drawn over the chart: its texts, and none of the curve's red.
+        [ "$(count "$1" "$ow" "$oh" "$ox" "$oy" '#000000')" -gt 100 ] &&
+          [ "$(count "$1" "$ow" "$oh" "$ox" "$oy" '#FF0000')" -eq 0 ] &&
+          pass "Export Options shows its texts" || fail "Export Options is not drawn"
+      }
+      look "$out/windows-$scale-export-options.png" options_shown
+      local ox oy ow oh
+      read -r ox oy ow oh < <(window_geometry "$options")
+      xdotool mousemove $((ox + ow - (463 - 348 - 52) * scale / 100)) $((oy + oh - 24 * scale / 100)) click 1
+      wait_gone "$options" && pass "\"Close\" sits at the bottom of Export Options and closes it" ||
+        fail "no \"Close\" 24 above the bottom of Export Options"
+    else
+      fail "Export Options did not open"
+    fi
+  else
+    fail "the chart's menu did not open"
+  fi
 
   # About from the Help menu (the menu bar's second entry); OK closes it.
   xdotool mousemove $((x + 45 * scale / 100)) $((y + 10 * scale / 100)) click 1

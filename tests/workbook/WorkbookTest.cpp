@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -326,6 +327,35 @@ TEST_F(WorkbookFile, FailureOrCancelLeavesTheFileAsItWas) {
     EXPECT_EQ(text, "old");
     content.curves = curves;
     EXPECT_THROW(saveWorkbook(folder / "missing" / "curve.xlsx", content), EWorkbookError);
+}
+
+// Cancelled at any point of the writing (the draft, the package), the old
+// file stays byte for byte and no other file is left.
+TEST_F(WorkbookFile, CancelledPartWayLeavesTheOldFileByteForByte) {
+    const fs::path path = folder / "curve.xlsx";
+    const std::string old = "the old workbook\n";
+    std::vector<WorkbookPoint> points;
+    for (int i = 0; i < 100'000; ++i)
+        points.push_back({i + 0.5, i / 3.0});
+    const std::vector<WorkbookCurve> curves{curveOf(points)};
+    WorkbookContent content;
+    content.curves = curves;
+    // Where it is cancelled, in quarters of the work.
+    for (const std::uint64_t quarters : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(quarters);
+        std::ofstream(path, std::ios::binary) << old;
+        bool asked = false;
+        EXPECT_THROW(saveWorkbook(path, content,
+                                  [quarters, &asked](std::uint64_t done, std::uint64_t total) {
+                                      asked = asked || 4 * done >= quarters * total;
+                                      return !asked;
+                                  }),
+                     EWorkbookCancelled);
+        EXPECT_EQ(files(), std::vector<fs::path>{"curve.xlsx"});
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                  old);
+    }
 }
 
 #ifndef QUENDRIX_XLSXWRITER_EXACT_NUMBERS

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartExport.h"
 
+#include "AtomicFile.h"
 #include "NumberText.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <string_view>
 
 namespace quendrix {
@@ -72,6 +74,59 @@ bool writeLines(const std::vector<ChartPoint>& points, const QByteArray& header,
     return block.isEmpty() || sink(block);
 }
 
+// An AtomicFile as Qt's writers take it: a device that only writes, and
+// seeks back for the workbook's package.
+class AtomicFileDevice : public QIODevice {
+public:
+    explicit AtomicFileDevice(AtomicFile& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return size_; }
+    bool seek(qint64 position) override {
+        if (position < 0 || !file_.seek(static_cast<std::uint64_t>(position))) {
+            failed();
+            return false;
+        }
+        return QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!file_.write(data, static_cast<std::size_t>(size))) {
+            failed();
+            return -1;
+        }
+        size_ = std::max(size_, static_cast<qint64>(file_.position()));
+        return size;
+    }
+
+private:
+    void failed() {
+        if (file_.error())
+            setErrorString(qt_error_string(file_.error().value()));
+    }
+
+    AtomicFile& file_;
+    qint64 size_ = 0;
+};
+
+// Why path could not be written, in the words Qt's own files use (and Qt's
+// translations translate): the system's reason, or why the target refuses
+// to be replaced.
+QString writeFailureReason(const std::error_code& code, const QString& path) {
+    if (code == AtomicFileErrc::TargetNotWritable) {
+        const char* const context = "QSaveFile";
+        return QCoreApplication::translate(context, "Existing file %1 is not writable").arg(path);
+    }
+    if (code == AtomicFileErrc::TargetIsFolder) {
+        const char* const context = "QSaveFile";
+        return QCoreApplication::translate(context, "Filename refers to a directory");
+    }
+    return qt_error_string(code.value());
+}
+
 // The title with its tabs and line breaks as blanks: one field of one line.
 QString oneLine(QString title) {
     for (QChar& c : title)
@@ -114,19 +169,15 @@ void writeFileAtomically(const QString& path, const std::function<bool(QIODevice
                 .arg(QDir::toNativeSeparators(path), reason)
                 .toStdString());
     };
-    QSaveFile file(path);
-    // Never fall back to writing the file in place: a failure must not
-    // leave half a file where the old one stood.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(file.errorString());
-    if (!write(file) || file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
+    try {
+        AtomicFile file(QFileInfo(path).filesystemFilePath());
+        AtomicFileDevice device(file);
+        if (!write(device) || file.error())
+            fail(device.errorString());
+        file.commit();
+    } catch (const FileWriteError& e) {
+        fail(writeFailureReason(e.code(), path));
     }
-    if (!file.commit())
-        fail(file.errorString());
 }
 
 } // namespace quendrix

@@ -38,10 +38,11 @@ QString seriesClipboardText(const std::vector<ChartPoint>& points, const QString
 bool writeSeriesCsv(QIODevice& device, const std::vector<ChartPoint>& points, const QString& xTitle,
                     const QString& yTitle, const QString& decimalSeparator);
 
-// Writes the file at path through QSaveFile: write() fills the device and
+// Writes the file at path through AtomicFile: write() fills the device and
 // returns false when it fails. Only a complete file replaces what stood at
-// path; on any failure nothing is left behind and EWriteError names the
-// path and the reason.
+// path; on any failure, and when write() throws, nothing is left behind.
+// EWriteError names the path and the reason, in the words Qt gives a
+// file's failures.
 void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write);
 
 } // namespace quendrix

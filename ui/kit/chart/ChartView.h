@@ -2,7 +2,11 @@
 #pragma once
 
 #include "ChartAxes.h"
-#include "ChartSampling.h"
+#include "ChartExtent.h"
+#include "ChartModel.h"
+#include "ChartReadOut.h"
+#include "ChartStyle.h"
+#include "LineSeries.h"
 
 #include <qcustomplot.h>
 
@@ -11,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,72 +25,11 @@ class QMenu;
 
 namespace quendrix {
 
-class ChartView;
-
-// The chart's one line series: red line with circle markers on the bottom and
-// left axes. It keeps its points exactly as they were added, infinite values
-// included, in ascending order of x; the chart draws what can be drawn of
-// them (an infinite or NaN value is a gap in the line).
-class LineSeries {
-public:
-    // Buffers points and hands them to the series in one go when it is
-    // committed or destroyed. The destructor commits too, so when the code
-    // producing the points throws, the points produced before the failure are
-    // on the chart all the same.
-    class Batch {
-    public:
-        explicit Batch(LineSeries& series);
-        ~Batch();
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-
-        // Room for count points, so that adding them never moves the ones
-        // already buffered.
-        void reserve(std::size_t count) { points_.reserve(count); }
-        void add(double x, double y) {
-            if (!points_.empty() && x < points_.back().x)
-                sorted_ = false;
-            points_.push_back({x, y});
-        }
-        // Hands the buffered points to the series and asks for one redraw.
-        void commit();
-
-    private:
-        LineSeries& series_;
-        std::vector<ChartPoint> points_;
-        bool sorted_ = true;
-    };
-
-    // Removes all points and gives their memory back.
-    void Clear();
-
-    QString title() const;
-    int count() const { return static_cast<int>(points_.size()); }
-    // The point at index (0 ≤ index < count()), in ascending order of x.
-    ChartPoint point(int index) const { return points_[static_cast<std::size_t>(index)]; }
-    const std::vector<ChartPoint>& points() const { return points_; }
-
-    // The graph that draws the series. It holds what is drawn of the points
-    // (ChartSampling.h), not the points themselves.
-    QCPGraph* graph() const { return graph_; }
-
-private:
-    friend class ChartView;
-    explicit LineSeries(ChartView& chart);
-    // Merges points (in ascending order of x when sorted, in arrival order
-    // otherwise) into the series.
-    void add(std::vector<ChartPoint>&& points, bool sorted);
-
-    ChartView& chart_;
-    QCPGraph* graph_;
-    std::vector<ChartPoint> points_;
-};
-
-// The chart of the parameter curve: one line series, gradient backgrounds,
-// legend beside the plot area, axes that scale to the data with room for the
-// first and last markers.
+// A chart of a model (ChartModel.h): each series drawn in its look, gradient
+// backgrounds, the legend beside the plot area, axes titled by the model
+// that scale to the data with room for the outermost markers.
 //
-// Beyond that: every finite curve is drawn at any magnitude (ChartAxes.h),
+// Beyond that: every finite series is drawn at any magnitude (ChartAxes.h),
 // a note in the plot area counts the infinite points, hovering marks the
 // nearest point and reads it out in full precision, the wheel zooms about the
 // pointer, dragging pans, a double click returns to the automatic view, and
@@ -97,21 +41,38 @@ public:
     explicit ChartView(QWidget* parent = nullptr);
     ~ChartView() override;
 
-    LineSeries& series() { return series_; }
-    const LineSeries& series() const { return series_; }
+    // What a chart shows until it is given a model: the titles "X AXIS" and
+    // "Y AXIS", and one series "Curve" without points, a red line with
+    // circle markers.
+    static CurveModel blankModel();
 
-    void setLeftAxisTitle(const QString& text);
-    void setBottomAxisTitle(const QString& text);
-    QString leftAxisTitle() const;
-    QString bottomAxisTitle() const;
+    // -- the model ---------------------------------------------------------------
+    // Shows model (the blank model for none) in place of the one shown, and
+    // keeps it while it shows it; returns to the automatic view and asks for
+    // one redraw in the next pass of the event loop.
+    void setModel(std::shared_ptr<const CurveModel> model);
+    void setModel(CurveModel model);
+    const CurveModel& model() const { return *model_; }
+    const std::shared_ptr<const CurveModel>& sharedModel() const { return model_; }
+
+    // The drawn series, one per series of the model; the first is there also
+    // while the model has none.
+    int seriesCount() const { return static_cast<int>(series_.size()); }
+    LineSeries& series(int index = 0) { return *series_[static_cast<std::size_t>(index)]; }
+    const LineSeries& series(int index = 0) const {
+        return *series_[static_cast<std::size_t>(index)];
+    }
+
+    QString leftAxisTitle() const { return model_->y.title; }
+    QString bottomAxisTitle() const { return model_->x.title; }
 
     // Diameter of the circle markers in pixels.
-    static constexpr double MarkerSize = 8.0;
+    static constexpr double MarkerSize = chartstyle::MarkerSize;
 
     // -- the view ---------------------------------------------------------------
     // Whether the axes show the automatic view: the data's extent, widened so
-    // that the outermost markers are whole. Every change of the series
-    // returns to it; zooming and panning leave it.
+    // that the outermost markers are whole. Every new model returns to it;
+    // zooming and panning leave it.
     bool automaticView() const { return automaticView_; }
     // Back to the automatic view (double click, "Reset view").
     void resetView();
@@ -128,21 +89,22 @@ public:
     // mark goes when pos leaves the plot area. Mouse moves call it.
     void readOutAt(QPointF pos);
     void hideReadOut();
-    // The index of the point marked, if any, and the read-out's text: x and y
-    // in full precision, each with its axis title.
-    std::optional<std::size_t> readOutIndex() const { return readOutIndex_; }
+    // The point marked, if any: its index in its series, its series, and the
+    // read-out's text (ChartReadOut.h).
+    std::optional<std::size_t> readOutIndex() const;
+    std::optional<std::size_t> readOutSeries() const;
     QString readOutText() const;
 
     // -- taking the data out ---------------------------------------------------------
     // The context menu: "Copy data", "Save data…", "Save image…", "Reset
-    // view"; the first three disabled while the series is empty. The caller
-    // owns it.
+    // view"; the first three disabled while the model has no points. The
+    // caller owns it.
     QMenu* createContextMenu(QWidget* parent);
     // Adds action to the context menu after "Save data…", in the order
-    // added; with needsData it is disabled while the series is empty. The
-    // caller owns the action and runs its command.
+    // added; with needsData it is disabled while the model has no points.
+    // The caller owns the action and runs its command.
     void addMenuAction(QAction* action, bool needsData);
-    // The series as the clipboard takes it (seriesClipboardText).
+    // The model as the clipboard takes it (modelClipboardText).
     QString dataText() const;
     // "Copy data": dataText() onto the clipboard.
     void copyData() const;
@@ -151,7 +113,7 @@ public:
     // cannot be written.
     void saveData();
     void saveImage();
-    // The files themselves, written atomically: CSV (writeSeriesCsv), and the
+    // The files themselves, written atomically: CSV (writeModelCsv), and the
     // chart as shown at its size as PNG or PDF.
     enum class ImageFormat { Png, Pdf };
     void writeData(const QString& path) const;
@@ -172,45 +134,39 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    friend class LineSeries;
-    // Takes the extent and the infinite points of the series, returns to the
-    // automatic view, samples the series for it and asks for a redraw.
-    void seriesChanged();
+    // Everything of setModel but the layout and the redraw.
+    void takeModel(std::shared_ptr<const CurveModel> model);
+    // One drawn series per series of the model, in its order in the legend.
+    void showSeries();
     // Asks for one redraw in the next pass of the event loop; several changes
     // in one handler share it.
     void scheduleRedraw();
     // Sets the axis ranges to the data's extent, widened so that markers at
     // the ends fit inside the plot area. True when a range changed.
     bool applyAxisRanges();
-    // Hands the graph the samples of the series for the present view, unless
-    // it has them already.
+    // Hands the series the samples of their points for the present view,
+    // unless they have them already.
     void resample();
     // A range the user's zoom or pan gave an axis: kept when the axis can show
     // it, else the old range is put back; either way the view is the user's.
     void userRangeChanged(QCPAxis* axis, const QCPRange& range, const QCPRange& old);
     bool rangeShowable(const QCPAxis* axis, const QCPRange& range) const;
-    std::optional<std::size_t> nearestPoint(QPointF pos) const;
-    // The vertical pixel of y on the plot (an infinity at the plot area's edge).
-    double valuePixel(double y) const;
+    PlotPixels pixels() const;
     bool writePdf(QIODevice& device);
 
     // Sets the accessible description to describe().
     void updateDescription();
 
-    LineSeries series_;
+    std::shared_ptr<const CurveModel> model_;
+    std::vector<std::unique_ptr<LineSeries>> series_;
     AxisScale keyScale_;
     AxisScale valueScale_;
-    // The extent of the data in true values: the keys of every point, the
-    // values of the finite ones; none while there is nothing there.
-    std::optional<QCPRange> keyExtent_;
-    std::optional<QCPRange> valueExtent_;
-    std::size_t positiveInfinite_ = 0;
-    std::size_t negativeInfinite_ = 0;
+    ModelExtent extent_;
     bool automaticView_ = true;
     // Set while the chart sets the axis ranges itself.
     bool settingRanges_ = false;
 
-    // What the graph's samples were made for.
+    // What the series' samples were made for.
     struct SampledFor {
         std::uint64_t generation = 0;
         QCPRange keys;
@@ -224,13 +180,26 @@ private:
     std::vector<std::pair<QPointer<QAction>, bool>> menuActions_;
 
     QCPItemText* note_;
-    QCPItemTracer* tracer_;
-    QCPItemText* readOut_;
-    std::optional<std::size_t> readOutIndex_;
+    std::unique_ptr<ReadOutMark> mark_;
+    std::optional<SeriesPoint> readOut_;
 };
 
-// The note about points not drawn: total points, of which positive are INF
-// and negative -INF ("36 points are INF, not drawn"); empty when none is.
-QString infiniteNote(std::size_t total, std::size_t positive, std::size_t negative);
+// A model made for a chart: when the update ends it becomes the owner's and
+// the chart's, also when the code making it throws, so that what was made
+// before a failure is shown all the same.
+class ChartUpdate {
+public:
+    ChartUpdate(ChartView& chart, std::shared_ptr<const CurveModel>& owner, CurveModel model);
+    ~ChartUpdate();
+    ChartUpdate(const ChartUpdate&) = delete;
+    ChartUpdate& operator=(const ChartUpdate&) = delete;
+
+    CurveModel& model() { return model_; }
+
+private:
+    ChartView& chart_;
+    std::shared_ptr<const CurveModel>& owner_;
+    CurveModel model_;
+};
 
 } // namespace quendrix

@@ -393,11 +393,10 @@ void TForm1::cbb6Change(QObject*) {
 // -- chart --------------------------------------------------------------------
 
 void TForm1::btn2Click(QObject*) {
-    // 1.-3. Each press replaces the whole curve: a new one without points,
-    //       titled with the units selected now, made before anything is
-    //       parsed. It goes onto the chart when the handler ends, however it
-    //       ends: after a failure the chart shows the new titles and the
-    //       points made before it (none when the walk has not begun).
+    // 1.-3. Each press replaces the whole curve: the chart shows a new one
+    //       without points, titled with the units selected now, before
+    //       anything is parsed. The points go onto it when the handler ends,
+    //       however it ends: after a failure those made before it stay.
     const QString inputUnit = coefficientUnitText(cbb6->currentText(), cbb5->currentText());
     const QString outputUnit = coefficientUnitText(cbb8->currentText(), cbb7->currentText());
     CurveModel made = ChartView::blankModel();

@@ -71,16 +71,26 @@ TEST_F(ChartViewTest, StartsEmptyWithPlaceholderTitlesAndOneLegendEntry) {
     EXPECT_EQ(chart.series().graph()->valueAxis(), chart.yAxis);
 }
 
-TEST_F(ChartViewTest, AnUpdateReachesTheChartAndItsOwnerOnlyWhenItEnds) {
+// The model shown before goes with its points before new ones are made; the
+// points made reach the chart when the update ends.
+TEST_F(ChartViewTest, AnUpdateShowsItsStartAtOnceAndWhatWasMadeWhenItEnds) {
     std::shared_ptr<const CurveModel> owner;
+    load({{5, 6}});
+    const std::weak_ptr<const CurveModel> before = chart.sharedModel();
     {
-        ChartUpdate update(chart, owner, ChartView::blankModel());
+        CurveModel start = ChartView::blankModel();
+        start.x.title = "start";
+        ChartUpdate update(chart, owner, start);
+        EXPECT_TRUE(before.expired());
+        EXPECT_EQ(chart.series().count(), 0);
+        EXPECT_EQ(chart.bottomAxisTitle(), "start");
+        EXPECT_EQ(owner, chart.sharedModel());
         update.model().series[0].add(1, 2);
         update.model().series[0].add(3, 4);
         EXPECT_EQ(chart.series().count(), 0);
-        EXPECT_EQ(owner, nullptr);
     }
     EXPECT_EQ(points(), (std::vector<ChartPoint>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(chart.bottomAxisTitle(), "start");
     EXPECT_EQ(owner, chart.sharedModel());
 }
 

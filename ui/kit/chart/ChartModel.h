@@ -69,7 +69,7 @@ public:
     void reserve(std::size_t count) { points_.reserve(count); }
     // Adds a point in the series' order.
     void add(double x, double y) {
-        if (order_ == PointOrder::AscendingX && !points_.empty() && x < points_.back().x)
+        if (!points_.empty() && x < points_.back().x && order_ == PointOrder::AscendingX)
             insertInOrder({x, y});
         else
             points_.push_back({x, y});

@@ -28,26 +28,13 @@ struct Candidate {
     double distance;
 };
 
-class Distances {
-public:
-    Distances(const std::vector<ChartPoint>& points, QPointF pos, const PlotPixels& pixels)
-        : points_(points), pos_(pos), pixels_(pixels) {}
-
-    double horizontal(std::size_t i) const { return pixels_.keyPixel(points_[i].x) - pos_.x(); }
-    // The squared distance on the plot; a NaN value counts as level with the
-    // pointer.
-    double squared(std::size_t i, double dx) const {
-        const double py = pixels_.valuePixel(points_[i].y);
-        const double dy = std::isnan(py) ? 0 : py - pos_.y();
-        return dx * dx + dy * dy;
-    }
-    double squared(std::size_t i) const { return squared(i, horizontal(i)); }
-
-private:
-    const std::vector<ChartPoint>& points_;
-    QPointF pos_;
-    const PlotPixels& pixels_;
-};
+// The squared distance of a point's pixel from pos, dx being its horizontal
+// part; a NaN value counts as level with the pointer.
+double squaredDistance(const PlotPixels& pixels, QPointF pos, const ChartPoint& p, double dx) {
+    const double py = pixels.valuePixel(p.y);
+    const double dy = std::isnan(py) ? 0 : py - pos.y();
+    return dx * dx + dy * dy;
+}
 
 // A search on the sorted x, then the nearest on the plot among the points
 // within reach of the pointer's column.
@@ -55,20 +42,23 @@ std::optional<Candidate> nearestInAscendingX(const std::vector<ChartPoint>& poin
                                              const PlotPixels& pixels) {
     if (points.empty())
         return std::nullopt;
-    const Distances distances(points, pos, pixels);
     const double x = pixels.keyAt(pos.x());
     const auto split = static_cast<std::size_t>(
         std::lower_bound(points.begin(), points.end(), x,
                          [](const ChartPoint& p, double value) { return p.x < value; }) -
         points.begin());
-    std::optional<Candidate> best;
+    const auto horizontal = [&](std::size_t i) { return pixels.keyPixel(points[i].x) - pos.x(); };
+    std::size_t best = points.size();
+    double bestDistance = std::numeric_limits<double>::infinity();
     const auto consider = [&](std::size_t i) {
-        const double dx = distances.horizontal(i);
+        const double dx = horizontal(i);
         if (!(std::abs(dx) <= ReadOutReach))
             return false;
-        const double distance = distances.squared(i, dx);
-        if (!best || distance < best->distance)
-            best = Candidate{i, distance};
+        const double distance = squaredDistance(pixels, pos, points[i], dx);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
         return true;
     };
     for (std::size_t i = split; i < points.size() && i - split < ReadOutLook; ++i)
@@ -77,25 +67,24 @@ std::optional<Candidate> nearestInAscendingX(const std::vector<ChartPoint>& poin
     for (std::size_t i = split; i > 0 && split - i < ReadOutLook; --i)
         if (!consider(i - 1))
             break;
-    if (best)
-        return best;
+    if (best < points.size())
+        return Candidate{best, bestDistance};
     // Nothing within reach: the nearer neighbour in x.
     std::size_t index = split;
     if (split == points.size())
         index = split - 1;
-    else if (split > 0 &&
-             std::abs(distances.horizontal(split - 1)) <= std::abs(distances.horizontal(split)))
+    else if (split > 0 && std::abs(horizontal(split - 1)) <= std::abs(horizontal(split)))
         index = split - 1;
-    return Candidate{index, distances.squared(index)};
+    return Candidate{index, squaredDistance(pixels, pos, points[index], horizontal(index))};
 }
 
 // Every point of a path.
 std::optional<Candidate> nearestOnPath(const std::vector<ChartPoint>& points, QPointF pos,
                                        const PlotPixels& pixels) {
-    const Distances distances(points, pos, pixels);
     std::optional<Candidate> best;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const double distance = distances.squared(i);
+        const double dx = pixels.keyPixel(points[i].x) - pos.x();
+        const double distance = squaredDistance(pixels, pos, points[i], dx);
         if (!best || distance < best->distance)
             best = Candidate{i, distance};
     }
@@ -111,10 +100,10 @@ QString withUnit(double value, const QString& unit) {
 
 double PlotPixels::valuePixel(double y) const {
     if (std::isfinite(y))
-        return values_.coordToPixel(valueScale_.toAxis(y));
+        return values_->coordToPixel(valueScale_.toAxis(y));
     if (std::isnan(y))
         return std::numeric_limits<double>::quiet_NaN();
-    return y > 0 ? area_.top() : area_.bottom();
+    return y > 0 ? top_ : bottom_;
 }
 
 std::optional<SeriesPoint> nearestPoint(const CurveModel& model, QPointF pos,

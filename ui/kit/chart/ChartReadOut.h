@@ -29,22 +29,23 @@ class PlotPixels {
 public:
     PlotPixels(const QCPAxis& keys, const QCPAxis& values, const AxisScale& keyScale,
                const AxisScale& valueScale, const QRect& area)
-        : keys_(keys), values_(values), keyScale_(keyScale), valueScale_(valueScale),
-          area_(area) {}
+        : keys_(&keys), values_(&values), keyScale_(keyScale), valueScale_(valueScale),
+          top_(area.top()), bottom_(area.bottom()) {}
 
-    double keyPixel(double x) const { return keys_.coordToPixel(keyScale_.toAxis(x)); }
+    double keyPixel(double x) const { return keys_->coordToPixel(keyScale_.toAxis(x)); }
     // The vertical pixel of y: an infinity at the edge of the plot area it
     // points to, NaN for NaN.
     double valuePixel(double y) const;
     // The x under a horizontal pixel.
-    double keyAt(double px) const { return keyScale_.toValue(keys_.pixelToCoord(px)); }
+    double keyAt(double px) const { return keyScale_.toValue(keys_->pixelToCoord(px)); }
 
 private:
-    const QCPAxis& keys_;
-    const QCPAxis& values_;
-    const AxisScale& keyScale_;
-    const AxisScale& valueScale_;
-    QRect area_;
+    const QCPAxis* keys_;
+    const QCPAxis* values_;
+    AxisScale keyScale_;
+    AxisScale valueScale_;
+    double top_;
+    double bottom_;
 };
 
 // The point of model nearest pos on the plot. In a series in ascending x it

@@ -467,8 +467,12 @@ bool ChartView::writePdf(QIODevice& device) {
 // -- ChartUpdate ---------------------------------------------------------------------
 
 ChartUpdate::ChartUpdate(ChartView& chart, std::shared_ptr<const CurveModel>& owner,
-                         CurveModel model)
-    : chart_(chart), owner_(owner), model_(std::move(model)) {}
+                         CurveModel start)
+    : chart_(chart), owner_(owner) {
+    owner_ = std::make_shared<const CurveModel>(start);
+    chart_.setModel(owner_);
+    model_ = std::move(start);
+}
 
 ChartUpdate::~ChartUpdate() {
     owner_ = std::make_shared<const CurveModel>(std::move(model_));

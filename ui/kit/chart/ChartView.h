@@ -184,12 +184,14 @@ private:
     std::optional<SeriesPoint> readOut_;
 };
 
-// A model made for a chart: when the update ends it becomes the owner's and
-// the chart's, also when the code making it throws, so that what was made
-// before a failure is shown all the same.
+// A model made for a chart, shown twice: as it starts, at once (a copy, so
+// start it without points), which lets the model shown before go with its
+// points before new ones are made; and as made when the update ends, also
+// when the code making it throws, so that what was made before a failure is
+// shown all the same. Each time it becomes the owner's and the chart's.
 class ChartUpdate {
 public:
-    ChartUpdate(ChartView& chart, std::shared_ptr<const CurveModel>& owner, CurveModel model);
+    ChartUpdate(ChartView& chart, std::shared_ptr<const CurveModel>& owner, CurveModel start);
     ~ChartUpdate();
     ChartUpdate(const ChartUpdate&) = delete;
     ChartUpdate& operator=(const ChartUpdate&) = delete;

@@ -124,7 +124,8 @@ TEST_F(ChartModelTest, DrawsEachSeriesInItsLookWithItsLegendEntry) {
     ASSERT_EQ(chart.legend->itemCount(), 2);
     QStringList entries;
     for (int i = 0; i < 2; ++i)
-        entries << qobject_cast<QCPPlottableLegendItem*>(chart.legend->item(i))->plottable()->name();
+        entries
+            << qobject_cast<QCPPlottableLegendItem*>(chart.legend->item(i))->plottable()->name();
     EXPECT_EQ(entries, (QStringList{"Loop", "Design point"}));
     // The loop is a path in its own order, the design point a graph.
     EXPECT_NE(qobject_cast<QCPCurve*>(chart.series(0).plottable()), nullptr);

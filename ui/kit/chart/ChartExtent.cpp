@@ -62,31 +62,50 @@ QString infiniteNote(std::size_t total, std::size_t positive, std::size_t negati
         return {};
     if (positive + negative == total) {
         if (total == 1)
-            return positive ? QCoreApplication::translate("quendrix::ChartView", "The only point is INF, not drawn")
-                            : QCoreApplication::translate("quendrix::ChartView", "The only point is -INF, not drawn");
+            return positive ? QCoreApplication::translate("quendrix::ChartView",
+                                                          "The only point is INF, not drawn")
+                            : QCoreApplication::translate("quendrix::ChartView",
+                                                          "The only point is -INF, not drawn");
         if (negative == 0)
-            return QCoreApplication::translate("quendrix::ChartView", "All %1 points are INF, not drawn").arg(total);
+            return QCoreApplication::translate("quendrix::ChartView",
+                                               "All %1 points are INF, not drawn")
+                .arg(total);
         if (positive == 0)
-            return QCoreApplication::translate("quendrix::ChartView", "All %1 points are -INF, not drawn").arg(total);
-        return QCoreApplication::translate("quendrix::ChartView", "All %1 points are INF or -INF (%2 INF, %3 -INF), not drawn")
+            return QCoreApplication::translate("quendrix::ChartView",
+                                               "All %1 points are -INF, not drawn")
+                .arg(total);
+        return QCoreApplication::translate(
+                   "quendrix::ChartView",
+                   "All %1 points are INF or -INF (%2 INF, %3 -INF), not drawn")
             .arg(total)
             .arg(positive)
             .arg(negative);
     }
     if (negative == 0)
-        return (positive == 1 ? QCoreApplication::translate("quendrix::ChartView", "%1 point is INF, not drawn") : QCoreApplication::translate("quendrix::ChartView", "%1 points are INF, not drawn"))
+        return (positive == 1 ? QCoreApplication::translate("quendrix::ChartView",
+                                                            "%1 point is INF, not drawn")
+                              : QCoreApplication::translate("quendrix::ChartView",
+                                                            "%1 points are INF, not drawn"))
             .arg(positive);
     if (positive == 0)
-        return (negative == 1 ? QCoreApplication::translate("quendrix::ChartView", "%1 point is -INF, not drawn")
-                              : QCoreApplication::translate("quendrix::ChartView", "%1 points are -INF, not drawn"))
+        return (negative == 1 ? QCoreApplication::translate("quendrix::ChartView",
+                                                            "%1 point is -INF, not drawn")
+                              : QCoreApplication::translate("quendrix::ChartView",
+                                                            "%1 points are -INF, not drawn"))
             .arg(negative);
     QString note;
     if (positive == 1)
-        note = negative == 1 ? QCoreApplication::translate("quendrix::ChartView", "%1 point is INF and %2 is -INF, not drawn")
-                             : QCoreApplication::translate("quendrix::ChartView", "%1 point is INF and %2 are -INF, not drawn");
+        note = negative == 1
+                   ? QCoreApplication::translate("quendrix::ChartView",
+                                                 "%1 point is INF and %2 is -INF, not drawn")
+                   : QCoreApplication::translate("quendrix::ChartView",
+                                                 "%1 point is INF and %2 are -INF, not drawn");
     else
-        note = negative == 1 ? QCoreApplication::translate("quendrix::ChartView", "%1 points are INF and %2 is -INF, not drawn")
-                             : QCoreApplication::translate("quendrix::ChartView", "%1 points are INF and %2 are -INF, not drawn");
+        note = negative == 1
+                   ? QCoreApplication::translate("quendrix::ChartView",
+                                                 "%1 points are INF and %2 is -INF, not drawn")
+                   : QCoreApplication::translate("quendrix::ChartView",
+                                                 "%1 points are INF and %2 are -INF, not drawn");
     return note.arg(positive).arg(negative);
 }
 

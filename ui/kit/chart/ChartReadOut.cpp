@@ -127,9 +127,8 @@ std::optional<SeriesPoint> nearestPoint(const CurveModel& model, QPointF pos,
 QString readOutText(const CurveModel& model, SeriesPoint at) {
     const ChartSeries& series = model.series[at.series];
     const ChartPoint p = series.points()[at.index];
-    const QString values =
-        QCoreApplication::translate("quendrix::ChartView", "x = %1\ny = %2")
-            .arg(withUnit(p.x, model.x.unit), withUnit(p.y, model.y.unit));
+    const QString values = QCoreApplication::translate("quendrix::ChartView", "x = %1\ny = %2")
+                               .arg(withUnit(p.x, model.x.unit), withUnit(p.y, model.y.unit));
     return model.series.size() > 1 ? series.label() + u'\n' + values : values;
 }
 

@@ -133,13 +133,24 @@ void ChartView::showSeries() {
     series_.resize(std::min(series_.size(), count));
     while (series_.size() < count)
         series_.push_back(std::unique_ptr<LineSeries>(new LineSeries(*this)));
-    legend->clearItems();
+    std::vector<QCPAbstractPlottable*> entries;
     for (std::size_t i = 0; i < count; ++i) {
         LineSeries& line = *series_[i];
         line.show(i < shown.size() ? &shown[i] : nullptr);
         if (line.model() != nullptr)
-            legend->addItem(new QCPPlottableLegendItem(legend, line.plottable()));
+            entries.push_back(line.plottable());
     }
+    // The legend anew only where its entries change.
+    bool same = legend->itemCount() == static_cast<int>(entries.size());
+    for (int i = 0; same && i < legend->itemCount(); ++i) {
+        auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
+        same = item != nullptr && item->plottable() == entries[static_cast<std::size_t>(i)];
+    }
+    if (same)
+        return;
+    legend->clearItems();
+    for (QCPAbstractPlottable* plottable : entries)
+        legend->addItem(new QCPPlottableLegendItem(legend, plottable));
 }
 
 void ChartView::scheduleRedraw() {

@@ -399,10 +399,10 @@ void TForm1::btn2Click(QObject*) {
     //       however it ends: after a failure those made before it stay.
     const QString inputUnit = coefficientUnitText(cbb6->currentText(), cbb5->currentText());
     const QString outputUnit = coefficientUnitText(cbb8->currentText(), cbb7->currentText());
-    CurveModel made = ChartView::blankModel();
-    made.x = {inputUnit, inputUnit};
-    made.y = {outputUnit, outputUnit};
-    ChartUpdate update(*cht1, curve_, std::move(made));
+    CurveModel start = ChartView::blankModel();
+    start.x = {inputUnit, inputUnit};
+    start.y = {outputUnit, outputUnit};
+    ChartUpdate update(*cht1, curve_, std::move(start));
     ChartSeries& series = update.model().series.front();
 
     // 4. The factors of the same lists.

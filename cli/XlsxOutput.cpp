@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "XlsxOutput.h"
 
-#include "NumberText.h"
+#include "CurveName.h"
 
 #include <filesystem>
 
@@ -9,9 +9,7 @@ namespace quendrix::cli {
 
 void writeXlsx(const std::string& path, double alpha, const std::string& fromUnit,
                const std::string& toUnit, const std::vector<WorkbookPoint>& points) {
-    const WorkbookCurve curve{"Cexp = " + FullPrecisionFormat(alpha, ".") + ", " + fromUnit +
-                                  " \u2192 " + toUnit,
-                              fromUnit, toUnit, points};
+    const WorkbookCurve curve{CurveName(alpha, fromUnit, toUnit), fromUnit, toUnit, points};
     WorkbookContent content;
     content.curves = {&curve, 1};
     const std::u8string name(path.begin(), path.end());

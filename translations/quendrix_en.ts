@@ -565,12 +565,6 @@
         <translation>y (%1): no finite value.</translation>
     </message>
     <message>
-        <source>x = %1 %2
-y = %3 %4</source>
-        <translation>x = %1 %2
-y = %3 %4</translation>
-    </message>
-    <message>
         <source>Copy data</source>
         <translation>Copy data</translation>
     </message>
@@ -617,6 +611,16 @@ y = %3 %4</translation>
     <message>
         <source>curve.png</source>
         <translation>curve.png</translation>
+    </message>
+    <message>
+        <source>x = %1
+y = %2</source>
+        <translation>x = %1
+y = %2</translation>
+    </message>
+    <message>
+        <source>Series: %1. </source>
+        <translation>Series: %1. </translation>
     </message>
 </context>
 <context>

@@ -393,41 +393,41 @@ void TForm1::cbb6Change(QObject*) {
 // -- chart --------------------------------------------------------------------
 
 void TForm1::btn2Click(QObject*) {
-    // 1. Each press replaces the whole curve.
-    lnsrsSeries1->Clear();
-
-    // 2., 3. The titles name the units selected now; they are written before
-    //        anything is parsed, so they are right after a failure too.
-    cht1->setLeftAxisTitle(coefficientUnitText(cbb8->currentText(), cbb7->currentText()));
-    cht1->setBottomAxisTitle(coefficientUnitText(cbb6->currentText(), cbb5->currentText()));
+    // 1.-3. Each press replaces the whole curve: the chart shows a new one
+    //       without points, titled with the units selected now, before
+    //       anything is parsed. The points go onto it when the handler ends,
+    //       however it ends: after a failure those made before it stay.
+    const QString inputUnit = coefficientUnitText(cbb6->currentText(), cbb5->currentText());
+    const QString outputUnit = coefficientUnitText(cbb8->currentText(), cbb7->currentText());
+    CurveModel start = ChartView::blankModel();
+    start.x = {inputUnit, inputUnit};
+    start.y = {outputUnit, outputUnit};
+    ChartUpdate update(*cht1, curve_, std::move(start));
+    ChartSeries& series = update.model().series.front();
 
     // 4. The factors of the same lists.
     const UnitFactors factors = GetUnitFactors(cbb5->currentIndex(), cbb6->currentIndex(),
                                                cbb7->currentIndex(), cbb8->currentIndex());
 
-    // 5. The exponent of this panel.
-    curveName_.clear();
+    // 5. The exponent of this panel, which names the curve.
     const double alpha = parseNumberField(edt6->text());
-    curveName_ = curveName(alpha, cht1->bottomAxisTitle(), cht1->leftAxisTitle());
+    series.exponent = alpha;
+    series.name = curveName(alpha, inputUnit, outputUnit);
 
     // 6. The range.
     const SweepRange range = parseRangeField(edt4->text());
 
-    // 7. The walk. Its points go to the series in one batch and one redraw;
-    //    the batch hands over what it holds when it goes out of scope, also
-    //    when a conversion or the running value fails part-way, so the
-    //    points before the failure stay on the chart. The range's point
+    // 7. The walk, its points straight into the curve. The range's point
     //    count (checked as the walk checks it) is reserved first, so the
-    //    batch never grows by copying.
-    LineSeries::Batch batch(*lnsrsSeries1);
-    batch.reserve(SweepPointCount(range));
-    SweepPoints(range, alpha, factors, [&batch](double x, double y) { batch.add(x, y); });
+    //    points are never moved while they are added.
+    series.reserve(SweepPointCount(range));
+    SweepPoints(range, alpha, factors, [&series](double x, double y) { series.add(x, y); });
 }
 
 // -- export -------------------------------------------------------------------
 
 void TForm1::mniExportExcelClick(QObject*) {
-    if (lnsrsSeries1->count() == 0)
+    if (!curve_ || curve_->pointCount() == 0)
         return;
     const QString filter = tr("Excel workbook (*.xlsx)");
     const std::optional<SaveFileChoice> choice = chooseSaveFile(
@@ -438,10 +438,6 @@ void TForm1::mniExportExcelClick(QObject*) {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
 
-    ExportCurve curve{curveName_, cht1->bottomAxisTitle(), cht1->leftAxisTitle(), {}};
-    curve.points.reserve(lnsrsSeries1->points().size());
-    for (const ChartPoint& p : lnsrsSeries1->points())
-        curve.points.push_back({p.x, p.y});
     // The export options dialog, open beside the window, may show other
     // settings than the record holds: the export's messages say so.
     QString note;
@@ -449,8 +445,8 @@ void TForm1::mniExportExcelClick(QObject*) {
         ExportOptionForm->options() == &excelOp && ExportOptionForm->showsOtherSettings())
         note = tr("This export uses the settings last applied with Update, not those the "
                   "Export Options dialog shows.");
-    const ExcelExport::Result result =
-        excelExport_.exportCurve(this, path, excelOp, std::move(curve), note);
+    const ExcelExport::Result result = excelExport_.exportCurve(
+        this, path, chartSettings(excelOp, QString::fromUtf8(decimalSeparator())), curve_, note);
     if (!result.dropped.isEmpty()) {
         QString text = tr("A combined workbook holds at most %1 curves and %2 points, so the "
                           "oldest were left out: %3")

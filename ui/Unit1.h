@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 class TForm1 : public QMainWindow {
@@ -87,7 +88,7 @@ public:
     QComboBox* cbb8;
     QLineEdit* edt6;
     QPushButton* btn2;
-    quendrix::LineSeries* lnsrsSeries1; // the chart's one series, made with the chart
+    quendrix::LineSeries* lnsrsSeries1; // the chart's series of the curve, made with the chart
     // In the chart's context menu, after "Save data…".
     QAction* mniExportExcel;   // "Export to Excel…", disabled while the chart is empty
     QAction* mniExportOptions; // "Export options…"
@@ -153,10 +154,11 @@ private:
     bool shownOnce_ = false;
     // edt3's last result in full precision: its tooltip and context menu.
     quendrix::FullPrecisionField* edt3FullPrecision_ = nullptr;
+    // The parameter curve of the last press, none before the first: what the
+    // chart draws and every export reads.
+    std::shared_ptr<const quendrix::CurveModel> curve_;
     // The workbooks' exports, with the curves Combined Output keeps.
     quendrix::ExcelExport excelExport_;
-    // The curve on the chart as a workbook names it (exponent and units).
-    QString curveName_;
 };
 
 // The one main window, filled at start-up.

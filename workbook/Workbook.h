@@ -5,6 +5,7 @@
 // settings. Plain C++ on libxlsxwriter; used by the window and by
 // quendrix-convert.
 
+#include "CurvePoint.h"
 #include "Errors.h"
 
 #include <cstddef>
@@ -74,11 +75,9 @@ struct ChartLimits {
     static constexpr std::int32_t MaxMarkerSize = 72;
 };
 
-// One point of a curve; infinite values are allowed.
-struct WorkbookPoint {
-    double x = 0;
-    double y = 0;
-};
+// One point of a curve; infinite values are allowed. The chart's points are
+// the same, so a workbook reads them where they are.
+using WorkbookPoint = CurvePoint;
 
 // One curve: a pair of columns headed by its axis titles, and one series of
 // the chart named name.

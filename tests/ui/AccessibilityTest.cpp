@@ -167,11 +167,12 @@ TEST_F(MainWindowAccessibility, ChartIsNamedAndItsDescriptionTellsPointsAndRange
     EXPECT_EQ(accessibleDescription(form->cht1),
               "1 point. x (KN*(s/m)^Cexp) from 2000 to 2000. y (N*(s/mm)^Cexp) from 126191 to "
               "126191.");
-    form->lnsrsSeries1->Clear();
     {
-        quendrix::LineSeries::Batch batch(*form->lnsrsSeries1);
-        batch.add(1, std::numeric_limits<double>::infinity());
-        batch.add(2, std::numeric_limits<double>::infinity());
+        quendrix::CurveModel model = form->cht1->model();
+        model.series[0] = quendrix::ChartSeries(model.series[0].title);
+        model.series[0].add(1, std::numeric_limits<double>::infinity());
+        model.series[0].add(2, std::numeric_limits<double>::infinity());
+        form->cht1->setModel(std::move(model));
     }
     EXPECT_EQ(accessibleDescription(form->cht1),
               "2 points. x (KN*(s/m)^Cexp) from 1 to 2. y (N*(s/mm)^Cexp): no finite value.");

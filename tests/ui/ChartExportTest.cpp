@@ -51,7 +51,7 @@ namespace {
 
 using quendrix::ChartPoint;
 using quendrix::ChartView;
-using quendrix::LineSeries;
+using quendrix::CurveModel;
 using quendrix::SaveFileChoice;
 using quendrix::SaveFileRequest;
 
@@ -88,16 +88,17 @@ protected:
         chart.resize(759, 514);
         chart.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
-        chart.setBottomAxisTitle("KN*(s/m)^Cexp");
-        chart.setLeftAxisTitle("KN*(s/mm)^Cexp");
+        load({});
     }
 
-    void load(const std::vector<ChartPoint>& points) {
-        {
-            LineSeries::Batch batch(chart.series());
-            for (const ChartPoint& p : points)
-                batch.add(p.x, p.y);
-        }
+    // A model of the unit titles with these points.
+    void load(const std::vector<ChartPoint>& points, const QString& xTitle = "KN*(s/m)^Cexp") {
+        CurveModel model = ChartView::blankModel();
+        model.x = {xTitle, xTitle};
+        model.y = {"KN*(s/mm)^Cexp", "KN*(s/mm)^Cexp"};
+        for (const ChartPoint& p : points)
+            model.series[0].add(p.x, p.y);
+        chart.setModel(std::move(model));
         QCoreApplication::processEvents();
     }
 
@@ -142,7 +143,7 @@ TEST_F(ChartExport, MenuItemsInOrderTheFirstThreeDisabledWhileEmpty) {
     look(false);
     loadSample();
     look(true);
-    chart.series().Clear();
+    load({});
     look(false);
 
     // The right button opens it at the pointer.
@@ -189,7 +190,7 @@ TEST_F(ChartExport, SaveDataWritesCsvToTheChosenFileOnly) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"points.csv"});
 
     // A title holding the field separator is quoted.
-    chart.setBottomAxisTitle("a,\"b\"");
+    load(chart.series().points(), "a,\"b\"");
     chart.writeData(path);
     EXPECT_TRUE(read(path).startsWith("\"a,\"\"b\"\"\",KN*(s/mm)^Cexp\r\n2000,"));
 

@@ -29,8 +29,8 @@ namespace {
 
 using quendrix::ChartPoint;
 using quendrix::ChartView;
+using quendrix::CurveModel;
 using quendrix::infiniteNote;
-using quendrix::LineSeries;
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double Max = std::numeric_limits<double>::max();
@@ -45,13 +45,21 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&chart));
     }
 
+    // A model of the chart's axis titles with these points.
     void load(const std::vector<ChartPoint>& points) {
-        {
-            LineSeries::Batch batch(chart.series());
-            for (const ChartPoint& p : points)
-                batch.add(p.x, p.y);
-        }
+        CurveModel model = ChartView::blankModel();
+        model.x = chart.model().x;
+        model.y = chart.model().y;
+        for (const ChartPoint& p : points)
+            model.series[0].add(p.x, p.y);
+        chart.setModel(std::move(model));
         QCoreApplication::processEvents(); // the redraw the change asked for
+    }
+    void setTitles(const QString& x, const QString& y) {
+        CurveModel model = ChartView::blankModel();
+        model.x = {x, x};
+        model.y = {y, y};
+        chart.setModel(std::move(model));
     }
 
     QRect plotArea() const { return chart.axisRect()->rect(); }
@@ -117,7 +125,6 @@ TEST_F(ChartRead, EveryFiniteCurveSpansThePlotAtAnyMagnitude) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        chart.series().Clear();
         load(c.points);
         const QRect area = plotArea();
         const QRect red = redBox();
@@ -173,7 +180,7 @@ TEST_F(ChartRead, InfinitePointsAreToldInThePlotArea) {
     EXPECT_GT(noteBackground, 300);
 
     // All infinite: sensible axes and the note says so.
-    chart.series().Clear();
+    load({});
     EXPECT_EQ(chart.note(), "");
     load({{1000, Inf}, {2000, Inf}, {3000, Inf}});
     EXPECT_EQ(chart.note(), "All 3 points are INF, not drawn");
@@ -186,8 +193,7 @@ TEST_F(ChartRead, InfinitePointsAreToldInThePlotArea) {
 }
 
 TEST_F(ChartRead, HoverMarksTheNearestPointAndReadsItOutOnItsOwnLayer) {
-    chart.setBottomAxisTitle("KN*(s/m)^Cexp");
-    chart.setLeftAxisTitle("KN*(s/mm)^Cexp");
+    setTitles("KN*(s/m)^Cexp", "KN*(s/mm)^Cexp");
     std::vector<ChartPoint> points = walk(2000, 500, 36, [](double x) { return x * 0.0631; });
     points[0].y = 126.19146889603864;
     points[9].y = Inf;
@@ -280,7 +286,6 @@ TEST_F(ChartRead, WheelZoomsAboutThePointerDragPansDoubleClickReturns) {
     // A new series starts from the automatic view too.
     wheel(at, -2);
     EXPECT_FALSE(chart.automaticView());
-    chart.series().Clear();
     load(walk(2000, 500, 36, [](double x) { return x * 0.0631; }));
     EXPECT_TRUE(chart.automaticView());
     EXPECT_EQ(chart.xAxis->range(), keys);
@@ -289,7 +294,6 @@ TEST_F(ChartRead, WheelZoomsAboutThePointerDragPansDoubleClickReturns) {
 TEST_F(ChartRead, ZoomStopsAtTheDoublesEdgesAndAtTheirResolution) {
     for (const double scale : {1e300, 1.0, 1e-300}) {
         SCOPED_TRACE(scale);
-        chart.series().Clear();
         std::vector<ChartPoint> points = walk(2000, 500, 36, [](double x) { return x; });
         for (ChartPoint& p : points)
             p.y *= scale;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chart of the parameter curve on its own: batches, order, infinities,
+// The chart of the parameter curve on its own: models, order, infinities,
 // scaling and redraws.
 #include "ChartView.h"
 
@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -23,8 +24,9 @@ void PrintTo(const ChartPoint& p, std::ostream* os) {
 namespace {
 
 using quendrix::ChartPoint;
+using quendrix::ChartUpdate;
 using quendrix::ChartView;
-using quendrix::LineSeries;
+using quendrix::CurveModel;
 
 class ChartViewTest : public ::testing::Test {
 protected:
@@ -41,10 +43,12 @@ protected:
         return result;
     }
 
+    // The chart's blank model with the points added to its series in turn.
     void load(std::initializer_list<ChartPoint> list) {
-        LineSeries::Batch batch(chart.series());
+        CurveModel model = ChartView::blankModel();
         for (const auto& p : list)
-            batch.add(p.x, p.y);
+            model.series[0].add(p.x, p.y);
+        chart.setModel(std::move(model));
     }
 
     void redraw() {
@@ -67,40 +71,51 @@ TEST_F(ChartViewTest, StartsEmptyWithPlaceholderTitlesAndOneLegendEntry) {
     EXPECT_EQ(chart.series().graph()->valueAxis(), chart.yAxis);
 }
 
-TEST_F(ChartViewTest, BatchReachesTheSeriesOnlyWhenCommitted) {
-    LineSeries::Batch batch(chart.series());
-    batch.add(1, 2);
-    batch.add(3, 4);
-    EXPECT_EQ(chart.series().count(), 0);
-    batch.commit();
+// The model shown before goes with its points before new ones are made; the
+// points made reach the chart when the update ends.
+TEST_F(ChartViewTest, AnUpdateShowsItsStartAtOnceAndWhatWasMadeWhenItEnds) {
+    std::shared_ptr<const CurveModel> owner;
+    load({{5, 6}});
+    const std::weak_ptr<const CurveModel> before = chart.sharedModel();
+    {
+        CurveModel start = ChartView::blankModel();
+        start.x.title = "start";
+        ChartUpdate update(chart, owner, start);
+        EXPECT_TRUE(before.expired());
+        EXPECT_EQ(chart.series().count(), 0);
+        EXPECT_EQ(chart.bottomAxisTitle(), "start");
+        EXPECT_EQ(owner, chart.sharedModel());
+        update.model().series[0].add(1, 2);
+        update.model().series[0].add(3, 4);
+        EXPECT_EQ(chart.series().count(), 0);
+    }
     EXPECT_EQ(points(), (std::vector<ChartPoint>{{1, 2}, {3, 4}}));
-    batch.add(5, 6);
-    batch.commit();
-    EXPECT_EQ(chart.series().count(), 3);
+    EXPECT_EQ(chart.bottomAxisTitle(), "start");
+    EXPECT_EQ(owner, chart.sharedModel());
 }
 
-TEST_F(ChartViewTest, PointsBufferedBeforeAFailureReachTheSeries) {
-    auto walk = [this] {
-        LineSeries::Batch batch(chart.series());
-        batch.add(1, 10);
-        batch.add(2, 20);
+TEST_F(ChartViewTest, PointsMadeBeforeAFailureReachTheSeries) {
+    std::shared_ptr<const CurveModel> owner;
+    auto walk = [&] {
+        ChartUpdate update(chart, owner, ChartView::blankModel());
+        update.model().series[0].add(1, 10);
+        update.model().series[0].add(2, 20);
         throw std::runtime_error("inside the walk");
     };
     EXPECT_THROW(walk(), std::runtime_error);
     EXPECT_EQ(points(), (std::vector<ChartPoint>{{1, 10}, {2, 20}}));
 }
 
-TEST_F(ChartViewTest, ClearRemovesEveryPoint) {
+TEST_F(ChartViewTest, ANewModelReplacesEveryPoint) {
     load({{1, 1}, {2, 2}});
-    chart.series().Clear();
+    chart.setModel(ChartView::blankModel());
     EXPECT_EQ(chart.series().count(), 0);
     load({{3, 3}});
     EXPECT_EQ(points(), (std::vector<ChartPoint>{{3, 3}}));
 }
 
 TEST_F(ChartViewTest, KeepsXAscendingAndEqualXInArrivalOrder) {
-    load({{5, 50}, {7, 70}});
-    load({{6, 60}, {1, 10}, {7, 71}, {1, 11}});
+    load({{5, 50}, {7, 70}, {6, 60}, {1, 10}, {7, 71}, {1, 11}});
     EXPECT_EQ(points(),
               (std::vector<ChartPoint>{{1, 10}, {1, 11}, {5, 50}, {6, 60}, {7, 70}, {7, 71}}));
 }
@@ -142,8 +157,7 @@ TEST_F(ChartViewTest, AxesScaleToTheDataWithWholeMarkersAtBothEnds) {
     EXPECT_GT(chart.xAxis->range().lower, 1000);
     EXPECT_LT(chart.xAxis->range().upper, 20500);
 
-    // Scaling follows the new data after a clear, also for a single point.
-    chart.series().Clear();
+    // Scaling follows the new data, also for a single point.
     load({{-5, -7}});
     redraw();
     EXPECT_TRUE(chart.xAxis->range().contains(-5));
@@ -159,12 +173,15 @@ TEST_F(ChartViewTest, LegendLiesOutsideThePlotArea) {
     EXPECT_TRUE(chart.rect().contains(chart.legend->outerRect()));
 }
 
-TEST_F(ChartViewTest, ClearTitlesAndBatchShareOneRedraw) {
+TEST_F(ChartViewTest, ModelsGivenInOneHandlerShareOneRedraw) {
     QSignalSpy replots(&chart, &QCustomPlot::afterReplot);
-    chart.series().Clear();
-    chart.setLeftAxisTitle("left");
-    chart.setBottomAxisTitle("bottom");
-    load({{1, 1}, {2, 2}});
+    CurveModel titled = ChartView::blankModel();
+    titled.x.title = "bottom";
+    titled.y.title = "left";
+    chart.setModel(titled);
+    titled.series[0].add(1, 1);
+    titled.series[0].add(2, 2);
+    chart.setModel(titled);
     EXPECT_EQ(replots.count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(replots.count(), 1);

@@ -2,14 +2,15 @@
 #include "ExcelExport.h"
 
 #include "ChartExport.h"
+#include "CurveName.h"
 #include "EngineText.h"
-#include "Exportexcel.h"
 
 #include <QDir>
 #include <QIODevice>
 #include <QProgressDialog>
 
 #include <string>
+#include <vector>
 
 namespace quendrix {
 
@@ -38,55 +39,52 @@ private:
     QIODevice& device_;
 };
 
-// A curve's texts in UTF-8, alive while the workbook is written.
-struct CurveTexts {
-    std::string name;
-    std::string xTitle;
-    std::string yTitle;
-};
-
 } // namespace
 
 QString curveName(double alpha, const QString& fromUnit, const QString& toUnit) {
-    return ExcelExport::tr("Cexp = %1, %2 → %3").arg(formatFullPrecision(alpha), fromUnit, toUnit);
+    return QString::fromStdString(CurveName(alpha, fromUnit.toStdString(), toUnit.toStdString(),
+                                            ExcelExport::tr("Cexp = %1, %2 → %3").toStdString(),
+                                            decimalSeparator().toStdString()));
 }
 
 ExcelExport::Result ExcelExport::exportCurve(QWidget* parent, const QString& path,
-                                             const ExcelOp& op, ExportCurve curve,
+                                             const ChartSettings& settings,
+                                             std::shared_ptr<const CurveModel> curve,
                                              const QString& note) {
     Result result;
-    const bool combined = op.ExportMode == 1;
+    const bool combined = settings.exportMode == 1;
 
-    // The curves of the workbook: the kept ones that leave room, then this.
-    std::vector<const ExportCurve*> curves;
+    // The models of the workbook: the kept ones that leave room, then this.
+    std::vector<const CurveModel*> models;
     std::size_t drop = 0;
     if (combined) {
-        std::size_t points = curve.points.size();
+        std::size_t curves = curve->series.size();
+        std::size_t points = curve->pointCount();
         std::size_t keep = 0;
         for (auto it = combined_.rbegin(); it != combined_.rend(); ++it) {
-            if (keep + 1 >= MaxCombinedCurves || points + it->points.size() > MaxCombinedPoints)
+            if (curves + (*it)->series.size() > MaxCombinedCurves ||
+                points + (*it)->pointCount() > MaxCombinedPoints)
                 break;
-            points += it->points.size();
+            curves += (*it)->series.size();
+            points += (*it)->pointCount();
             ++keep;
         }
         drop = combined_.size() - keep;
         for (std::size_t i = drop; i < combined_.size(); ++i)
-            curves.push_back(&combined_[i]);
+            models.push_back(combined_[i].get());
     }
-    curves.push_back(&curve);
+    models.push_back(curve.get());
 
-    std::vector<CurveTexts> texts;
-    texts.reserve(curves.size());
+    // Each series a curve of the sheet, its points read where they are.
     std::vector<WorkbookCurve> sheetCurves;
-    for (const ExportCurve* c : curves) {
-        texts.push_back({c->name.toStdString(), c->xTitle.toStdString(), c->yTitle.toStdString()});
-        sheetCurves.push_back(
-            {texts.back().name, texts.back().xTitle, texts.back().yTitle, c->points});
-    }
+    for (const CurveModel* m : models)
+        for (const ChartSeries& s : m->series)
+            sheetCurves.push_back({s.label().toStdString(), m->x.title.toStdString(),
+                                   m->y.title.toStdString(), s.points()});
     WorkbookContent content;
     content.sheetName = tr("Curve").toStdString();
     content.curves = sheetCurves;
-    content.settings = chartSettings(op, QString::fromUtf8(decimalSeparator()));
+    content.settings = settings;
 
     QString text = tr("Exporting to Excel…");
     if (!note.isEmpty())
@@ -120,7 +118,8 @@ ExcelExport::Result ExcelExport::exportCurve(QWidget* parent, const QString& pat
 
     if (combined) {
         for (std::size_t i = 0; i < drop; ++i) {
-            result.dropped.append(combined_.front().name);
+            for (const ChartSeries& s : combined_.front()->series)
+                result.dropped.append(s.label());
             combined_.pop_front();
         }
         combined_.push_back(std::move(curve));

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart's points and picture taken out of the program: as text for the
+// A chart's model and picture taken out of the program: as text for the
 // clipboard, as CSV, and files written atomically.
 
-#include "ChartSampling.h"
+#include "ChartModel.h"
 #include "Errors.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 class QIODevice;
 
@@ -26,17 +25,18 @@ public:
 // decimal separator is ",", else ",".
 QString csvFieldSeparator(const QString& decimalSeparator);
 
-// The series as text for the clipboard: a header line naming both axes by
+// The model as text for the clipboard: a header line naming both axes by
 // their titles, then one line per point, x and y separated by a tab, in full
-// precision with decimalSeparator; lines end in "\n".
-QString seriesClipboardText(const std::vector<ChartPoint>& points, const QString& xTitle,
-                            const QString& yTitle, const QString& decimalSeparator);
+// precision with decimalSeparator; lines end in "\n". With several series,
+// their pairs of columns stand side by side under a first line of their
+// names (ChartSeries::label), and a series' fields are empty in the rows
+// below its last point.
+QString modelClipboardText(const CurveModel& model, const QString& decimalSeparator);
 
 // The same as CSV in UTF-8: fields separated by csvFieldSeparator(), a
 // title quoted when it holds the separator, a quote or a line break; lines
 // end in "\r\n". Written to device in blocks; false when a write fails.
-bool writeSeriesCsv(QIODevice& device, const std::vector<ChartPoint>& points, const QString& xTitle,
-                    const QString& yTitle, const QString& decimalSeparator);
+bool writeModelCsv(QIODevice& device, const CurveModel& model, const QString& decimalSeparator);
 
 // Writes the file at path through AtomicFile: write() fills the device and
 // returns false when it fails. Only a complete file replaces what stood at

@@ -49,21 +49,31 @@ QByteArray csvField(const QString& text, const QString& separator) {
     return (u'"' + quoted + u'"').toUtf8();
 }
 
-// Builds the lines of the series and hands them over in blocks.
+// One line a row: each series' x and y side by side, empty fields where a
+// series has no point in that row, after the header; the lines handed over
+// in blocks.
 template <typename Sink>
-bool writeLines(const std::vector<ChartPoint>& points, const QByteArray& header,
-                const QByteArray& field, const QByteArray& lineEnd, const QString& decimalSeparator,
-                Sink&& sink) {
+bool writeLines(const CurveModel& model, const QByteArray& header, const QByteArray& field,
+                const QByteArray& lineEnd, const QString& decimalSeparator, Sink&& sink) {
     const QByteArray separator = decimalSeparator.toUtf8();
     const std::string_view sep(separator.constData(), static_cast<std::size_t>(separator.size()));
+    std::size_t rows = 0;
+    for (const ChartSeries& s : model.series)
+        rows = std::max(rows, s.size());
     QByteArray block;
     block.reserve(BlockBytes + 128);
     block += header;
-    block += lineEnd;
-    for (const ChartPoint& p : points) {
-        appendNumber(block, p.x, sep);
-        block += field;
-        appendNumber(block, p.y, sep);
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t i = 0; i < model.series.size(); ++i) {
+            if (i > 0)
+                block += field;
+            const std::vector<ChartPoint>& points = model.series[i].points();
+            if (row < points.size())
+                appendNumber(block, points[row].x, sep);
+            block += field;
+            if (row < points.size())
+                appendNumber(block, points[row].y, sep);
+        }
         block += lineEnd;
         if (block.size() >= BlockBytes) {
             if (!sink(block))
@@ -127,6 +137,26 @@ QString writeFailureReason(const std::error_code& code, const QString& path) {
     return qt_error_string(code.value());
 }
 
+// The header: a line of the series' names where there are several, each
+// over its two columns, then the axis titles over every pair; each text as
+// field() makes it.
+template <typename Field>
+QByteArray headerLines(const CurveModel& model, const QByteArray& separator,
+                       const QByteArray& lineEnd, Field&& field) {
+    const std::size_t count = std::max<std::size_t>(model.series.size(), 1);
+    QByteArray header;
+    if (count > 1) {
+        for (std::size_t i = 0; i < count; ++i)
+            header +=
+                (i > 0 ? separator : QByteArray()) + field(model.series[i].label()) + separator;
+        header += lineEnd;
+    }
+    const QByteArray titles = field(model.x.title) + separator + field(model.y.title);
+    for (std::size_t i = 0; i < count; ++i)
+        header += (i > 0 ? separator : QByteArray()) + titles;
+    return header + lineEnd;
+}
+
 // The title with its tabs and line breaks as blanks: one field of one line.
 QString oneLine(QString title) {
     for (QChar& c : title)
@@ -141,24 +171,25 @@ QString csvFieldSeparator(const QString& decimalSeparator) {
     return decimalSeparator == QStringLiteral(",") ? QStringLiteral(";") : QStringLiteral(",");
 }
 
-QString seriesClipboardText(const std::vector<ChartPoint>& points, const QString& xTitle,
-                            const QString& yTitle, const QString& decimalSeparator) {
+QString modelClipboardText(const CurveModel& model, const QString& decimalSeparator) {
     QByteArray utf8;
-    utf8.reserve(static_cast<qsizetype>(points.size()) * 36 + 64);
-    const QByteArray header = (oneLine(xTitle) + u'\t' + oneLine(yTitle)).toUtf8();
-    writeLines(points, header, "\t", "\n", decimalSeparator, [&utf8](const QByteArray& block) {
+    utf8.reserve(static_cast<qsizetype>(model.pointCount()) * 36 + 64);
+    const QByteArray header = headerLines(
+        model, "\t", "\n", [](const QString& title) { return oneLine(title).toUtf8(); });
+    writeLines(model, header, "\t", "\n", decimalSeparator, [&utf8](const QByteArray& block) {
         utf8 += block;
         return true;
     });
     return QString::fromUtf8(utf8);
 }
 
-bool writeSeriesCsv(QIODevice& device, const std::vector<ChartPoint>& points, const QString& xTitle,
-                    const QString& yTitle, const QString& decimalSeparator) {
+bool writeModelCsv(QIODevice& device, const CurveModel& model, const QString& decimalSeparator) {
     const QString separator = csvFieldSeparator(decimalSeparator);
     const QByteArray field = separator.toUtf8();
-    const QByteArray header = csvField(xTitle, separator) + field + csvField(yTitle, separator);
-    return writeLines(points, header, field, "\r\n", decimalSeparator,
+    const QByteArray header = headerLines(model, field, "\r\n", [&separator](const QString& title) {
+        return csvField(title, separator);
+    });
+    return writeLines(model, header, field, "\r\n", decimalSeparator,
                       [&device](const QByteArray& block) { return writeAll(device, block); });
 }
 

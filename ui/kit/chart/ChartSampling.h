@@ -13,6 +13,7 @@
 // samples are made anew whenever the view or the plot area's size changes.
 
 #include "ChartAxes.h"
+#include "ChartModel.h"
 
 #include <qcustomplot.h>
 
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace quendrix {
-
-// One point of the series: the input coefficient and the converted one.
-struct ChartPoint {
-    double x;
-    double y;
-    friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
-};
 
 // The plot area the samples are made for.
 struct SampleFrame {
@@ -51,5 +45,12 @@ struct Samples {
 
 // The samples of points (in ascending order of x) for frame.
 Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& frame);
+
+// The samples of a path (points in their own order, ChartModel.h) for frame,
+// in axis coordinates: every point but those that fall into the pixel of the
+// point before them, the last point always (a closed loop closes), and a
+// break (a NaN value) for each run of infinite or NaN values. The curve
+// draws its markers on them and cuts its line to the plot area itself.
+QVector<QCPCurveData> samplePath(const std::vector<ChartPoint>& points, const SampleFrame& frame);
 
 } // namespace quendrix

@@ -290,14 +290,19 @@ private:
     double highPy_ = 0;
 };
 
+// A plot area of some size with ranges of some width.
+bool drawable(const SampleFrame& frame) {
+    const double keySize = frame.keys.size();
+    const double valueSize = frame.values.size();
+    return keySize > 0 && valueSize > 0 && std::isfinite(keySize) && std::isfinite(valueSize) &&
+           frame.width > 0 && frame.height > 0;
+}
+
 } // namespace
 
 Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& frame) {
     Samples samples;
-    const double keySize = frame.keys.size();
-    const double valueSize = frame.values.size();
-    if (points.empty() || !(keySize > 0) || !(valueSize > 0) || !std::isfinite(keySize) ||
-        !std::isfinite(valueSize) || !(frame.width > 0) || !(frame.height > 0))
+    if (points.empty() || !drawable(frame))
         return samples;
     const Mapping map(frame);
     const double margin = std::max(frame.margin, 0.0);
@@ -324,6 +329,38 @@ Samples sampleSeries(const std::vector<ChartPoint>& points, const SampleFrame& f
         sampler.outside(last);
     sampler.finish();
     return samples;
+}
+
+QVector<QCPCurveData> samplePath(const std::vector<ChartPoint>& points, const SampleFrame& frame) {
+    QVector<QCPCurveData> path;
+    if (points.empty() || !drawable(frame))
+        return path;
+    const Mapping map(frame);
+    // The pixel the last point kept fell in; a NaN column after a break.
+    double column = NaN;
+    double row = NaN;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double ux = frame.keyScale.toAxis(points[i].x);
+        const double uy = frame.valueScale.toAxis(points[i].y);
+        const double t = static_cast<double>(i);
+        if (!std::isfinite(ux) || !std::isfinite(uy)) {
+            // A break: a point without a value, at a key within the view,
+            // where the curve keeps it (it leaves out what lies beyond).
+            if (!path.isEmpty() && !std::isnan(path.back().value))
+                path.append(QCPCurveData(t, frame.keys.center(), NaN));
+            column = row = NaN;
+            continue;
+        }
+        const double px = std::floor(map.keyPixel(ux));
+        const double py = std::floor(map.valuePixel(uy));
+        // The last point of a path is kept, so that a closed loop closes.
+        if (px == column && py == row && i + 1 < points.size())
+            continue;
+        column = px;
+        row = py;
+        path.append(QCPCurveData(t, ux, uy));
+    }
+    return path;
 }
 
 } // namespace quendrix

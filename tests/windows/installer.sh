@@ -23,22 +23,12 @@ out=$(mkdir -p "${3:-screenshots}" && cd "${3:-screenshots}" && pwd)
 
 # shellcheck source=../desktop/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
+# shellcheck source=wine-prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 desktop_init windows-installer 1920x1200 xclip
 [ -f "$setup" ] || die "no installer $setup (cmake --build --preset windows --target windows_packages)"
 
-export QUENDRIX_WINEPREFIX=$desktop_tmp/wine
-export WINEPREFIX=$QUENDRIX_WINEPREFIX
-wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-# Everything the prefix runs ends with the test, whose exit status stays.
-windows_cleanup() {
-  local status=$?
-  set +e
-  "$wineserver" -k 2>/dev/null
-  (exit "$status")
-  desktop_cleanup
-}
-trap windows_cleanup EXIT
-drive_c=$WINEPREFIX/drive_c
+wine_prefix_init
 program_dir="$drive_c/Program Files/Quendrix"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\example.quendrix.Quendrix'

@@ -27,22 +27,12 @@ wxs_dir=$(dirname "$msi")/windows
 
 # shellcheck source=../desktop/desktop.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop/desktop.sh"
+# shellcheck source=wine-prefix.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 desktop_init windows-msi 1600x1000 wixl unzip
 [ -f "$msi" ] || die "no MSI package $msi (scripts/windows)"
 
-export QUENDRIX_WINEPREFIX=$desktop_tmp/wine
-export WINEPREFIX=$QUENDRIX_WINEPREFIX
-wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-# Everything the prefix runs ends with the test, whose exit status stays.
-windows_cleanup() {
-  local status=$?
-  set +e
-  "$wineserver" -k 2>/dev/null
-  (exit "$status")
-  desktop_cleanup
-}
-trap windows_cleanup EXIT
-drive_c=$WINEPREFIX/drive_c
+wine_prefix_init
 program_dir="$drive_c/Program Files/$name"
 # Windows Installer puts a per-machine package's Start-menu entry into the
 # start menu of all users; Wine's into the installing user's (its msi has

@@ -24,19 +24,11 @@ packages_script=$here/../../cmake/QuendrixWindowsPackages.cmake
 
 # shellcheck source=../desktop/desktop.sh
 source "$here/../desktop/desktop.sh"
+# shellcheck source=wine-prefix.sh
+source "$here/wine-prefix.sh"
 # The display only for Wine, which the silent install does not draw on.
 desktop_init windows-signing 800x600 openssl osslsigncode msiextract unzip
-export WINEPREFIX=$desktop_tmp/wine QUENDRIX_WINEPREFIX=$desktop_tmp/wine
-wineserver=$(dirname "$(sed -n "s/^wine='\(.*\)'$/\1/p" "$winerun")")/wineserver
-# Everything the prefix runs ends with the test, whose exit status stays.
-windows_cleanup() {
-  local status=$?
-  set +e
-  "$wineserver" -k 2>/dev/null
-  (exit "$status")
-  desktop_cleanup
-}
-trap windows_cleanup EXIT
+wine_prefix_init
 work=$desktop_tmp/signing
 mkdir -p "$work/zip" "$work/msi" "$work/tampered"
 
